@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+/** @brief What the command line asks for. */
+struct CommandLine
+{
+    enum class Mode { Window, Show, ServeSample, Help, Version };
+
+    Mode mode = Mode::Window;
+    QString screen;
+    bool json = false;
+    bool demo = false;
+    QUrl floridaUrl;
+    QUrl illinoisUrl;
+    double timeoutSeconds = 60;
+    QString settingsFile;
+    QUrl pushBroker;
+    QUrl adServer;
+    quint16 port = 8123;
+};
+
+/** @brief The command line parsed, or an error message fit to print. */
+struct ParsedCommandLine
+{
+    std::optional<CommandLine> commandLine;
+    QString error;
+};
+
+/** @brief Parses the arguments after the program name. */
+[[nodiscard]] ParsedCommandLine parseCommandLine(const QStringList &arguments);
+
+[[nodiscard]] QString usageText();
+
+/** @brief A site base address: http or https, a host, an optional port, nothing else. */
+[[nodiscard]] std::optional<QUrl> parseBaseUrl(const QString &text);

@@ -1,0 +1,188 @@
+#include "runtime.h"
+
+#include "samplesite.h"
+#include "sceneregistry.h"
+#include "sites.h"
+#include "snapshot.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+AppRuntime::AppRuntime(const CommandLine &options, Clock &clock)
+    : m_http(m_network)
+    , m_settings(options.settingsFile)
+    , m_platform(clock, m_http, m_settings, m_system)
+    , m_registry(buildSceneRegistry())
+    , m_layouts(m_qml, m_platform.dispatcher())
+    , m_scenes(m_platform, m_registry, m_layouts)
+    , m_options(options)
+{
+    m_qml.addImportPath(u"qrc:/"_s);
+    if (!options.illinoisUrl.isEmpty())
+        m_http.setSiteOverride(Sites::illinoisHost(), options.illinoisUrl);
+    if (!options.floridaUrl.isEmpty())
+        m_http.setSiteOverride(Sites::floridaHost(), options.floridaUrl);
+}
+
+AppRuntime::~AppRuntime()
+{
+    m_scenes.unload();
+}
+
+bool AppRuntime::startSampleSite()
+{
+    m_sample = std::make_unique<SampleSite>();
+    if (!m_sample->listen(0))
+        return false;
+    // Explicit site addresses win over the sample site.
+    if (m_options.illinoisUrl.isEmpty())
+        m_http.setSiteOverride(Sites::illinoisHost(), m_sample->baseUrl());
+    if (m_options.floridaUrl.isEmpty())
+        m_http.setSiteOverride(Sites::floridaHost(), m_sample->baseUrl());
+    return true;
+}
+
+namespace {
+
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "lottery-results: %s\n", qPrintable(message));
+}
+
+/** Turns the back and escape keys into the engine's back key. */
+class BackKeyFilter : public QObject
+{
+public:
+    explicit BackKeyFilter(Input &input)
+        : m_input(input)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {
+                m_input.pressBack();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Input &m_input;
+};
+
+} // namespace
+
+int runShow(const CommandLine &options)
+{
+    // The screen's debug log is part of the output; keep it off the diagnostics stream.
+    QLoggingCategory::setFilterRules(u"lottery.trace.debug=false"_s);
+
+    SteadyClock clock;
+    AppRuntime runtime(options, clock);
+    if (!runtime.registry().find(options.screen)) {
+        printError(u"unknown screen '%1'; screens: %2"_s.arg(options.screen, runtime.registry().names().join(", "_L1)));
+        return 2;
+    }
+    if (options.demo && !runtime.startSampleSite()) {
+        printError(u"cannot start the sample site on loopback"_s);
+        return 1;
+    }
+    runtime.platform().log().setCapturing(true);
+    runtime.scenes().load(options.screen);
+    if (runtime.scenes().currentName() != options.screen) {
+        for (const QString &error : runtime.layouts().lastErrors())
+            printError(error);
+        printError(u"screen '%1' could not be loaded"_s.arg(options.screen));
+        return 1;
+    }
+
+    FrameLoop &frames = runtime.platform().frames();
+    bool timedOut = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (frames.frameCount() >= 1 && runtime.scenes().activeRoutines() == 0)
+            QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(int(options.timeoutSeconds * 1000), [&] {
+        timedOut = true;
+        QCoreApplication::exit(0);
+    });
+    frames.start();
+    watch.start(5);
+    QCoreApplication::exec();
+    frames.stop();
+
+    const QJsonObject snapshot = screenSnapshot(runtime.scenes(), runtime.platform().log());
+    const QByteArray output = options.json ? QJsonDocument(snapshot).toJson(QJsonDocument::Compact) + '\n'
+                                           : snapshotText(snapshot).toUtf8();
+    std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+    std::fflush(stdout);
+    if (timedOut) {
+        printError(u"the screen's routines did not end within %1 s"_s.arg(options.timeoutSeconds));
+        return 3;
+    }
+    return 0;
+}
+
+int runWindow(const CommandLine &options)
+{
+    SteadyClock clock;
+    AppRuntime runtime(options, clock);
+    if (options.demo && !runtime.startSampleSite()) {
+        printError(u"cannot start the sample site on loopback"_s);
+        return 1;
+    }
+    runtime.system().onQuit = [] { QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection); };
+    runtime.system().onOpenUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+
+    QQuickWindow window;
+    window.setTitle(u"Lottery Results"_s);
+    window.resize(412, 915);
+    BackKeyFilter backKey(runtime.platform().input());
+    window.installEventFilter(&backKey);
+    runtime.layouts().setParentItem(window.contentItem());
+    runtime.scenes().onLoaded = [&window] {
+        if (auto *root = window.contentItem()->childItems().value(0))
+            root->forceActiveFocus();
+    };
+
+    runtime.scenes().load(u"StartUp"_s);
+    if (runtime.scenes().currentName().isEmpty()) {
+        for (const QString &error : runtime.layouts().lastErrors())
+            printError(error);
+        return 1;
+    }
+    window.show();
+    runtime.platform().frames().start();
+    const int status = QCoreApplication::exec();
+    runtime.platform().frames().stop();
+    return status;
+}
+
+int runServeSample(const CommandLine &options)
+{
+    SampleSite site;
+    if (!site.listen(options.port)) {
+        printError(u"cannot listen on 127.0.0.1:%1"_s.arg(options.port));
+        return 1;
+    }
+    std::printf("Sample site at %s (Ctrl+C stops it)\n", qPrintable(site.baseUrl().toString()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}

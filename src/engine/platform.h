@@ -1,0 +1,70 @@
+#pragma once
+
+#include "debuglog.h"
+#include "dispatcher.h"
+#include "frameloop.h"
+
+#include <QUrl>
+
+#include <functional>
+
+class HttpClient;
+class Settings;
+class SceneManager;
+
+/**
+ * @brief What the system does for the app: quitting and opening an address.
+ *
+ * The window wires these to the application and QDesktopServices; tests record them.
+ */
+class SystemServices
+{
+public:
+    std::function<void()> onQuit;
+    std::function<void(const QUrl &)> onOpenUrl;
+
+    /** @brief Quits once; later calls do nothing. */
+    void quit();
+    void openUrl(const QUrl &url);
+    [[nodiscard]] bool hasQuit() const { return m_quit; }
+
+private:
+    bool m_quit = false;
+};
+
+/**
+ * @brief Everything a component can reach of the engine, handed to it at creation.
+ */
+class Platform
+{
+public:
+    Platform(Clock &clock, HttpClient &http, Settings &settings, SystemServices &system);
+    Platform(const Platform &) = delete;
+    Platform &operator=(const Platform &) = delete;
+
+    [[nodiscard]] DebugLog &log() { return m_log; }
+    [[nodiscard]] Input &input() { return m_input; }
+    [[nodiscard]] Timers &timers() { return m_timers; }
+    [[nodiscard]] Dispatcher &dispatcher() { return m_dispatcher; }
+    [[nodiscard]] FrameLoop &frames() { return m_frames; }
+    [[nodiscard]] HttpClient &http() { return m_http; }
+    [[nodiscard]] Settings &settings() { return m_settings; }
+    [[nodiscard]] SystemServices &system() { return m_system; }
+    [[nodiscard]] const Clock &clock() const { return m_clock; }
+
+    /** @brief Set once by the scene manager that uses this platform. */
+    void setScenes(SceneManager *scenes) { m_scenes = scenes; }
+    [[nodiscard]] SceneManager &scenes() { return *m_scenes; }
+
+private:
+    Clock &m_clock;
+    HttpClient &m_http;
+    Settings &m_settings;
+    SystemServices &m_system;
+    DebugLog m_log;
+    Input m_input;
+    Timers m_timers;
+    Dispatcher m_dispatcher;
+    FrameLoop m_frames;
+    SceneManager *m_scenes = nullptr;
+};

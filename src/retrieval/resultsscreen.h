@@ -1,0 +1,38 @@
+#pragma once
+
+#include "component.h"
+#include "text.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+/**
+ * @brief The frame every results screen shares: fetch a page, read it, write the labels.
+ */
+class ResultsScreen : public Component
+{
+public:
+    using Component::Component;
+
+protected:
+    /**
+     * @brief The fetch routine: GET @p link and suspend; on a network error write
+     * "HATA! Tarih Çekilemedi" and end; otherwise store the body in @p page and run @p read
+     * under a catch-all, which writes @p failureLine (if any) when a step fails. The request is
+     * released on every exit, also when the routine is abandoned while it waits.
+     */
+    Routine fetchAndRead(QString link, QString &page, std::optional<QString> failureLine, std::function<void()> read);
+
+    /** @brief Indexed trace line, e.g. "Day[3] = Tue". */
+    void traceIndexed(QStringView list, qsizetype position, QStringView value) const;
+    /** @brief Labelled trace line, e.g. "Jackpot = Jackpot $250 million". */
+    void traceLabelled(QStringView label, QStringView value) const;
+};
+
+/** @brief Element @p position of @p list; a position outside the list throws ReadFailure. */
+[[nodiscard]] const QString &element(const QStringList &list, qsizetype position);
+
+/** @brief The network-error line of every fetch routine. */
+inline constexpr char16_t networkErrorLine[] = u"HATA! Tarih Çekilemedi";

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "resultsscreen.h"
+
+#include <QStringList>
+
+/**
+ * @brief A single-phase jackpot screen read from one Illinois results page: the jackpot, the
+ * next draw, and the last ten draws with weekday, date, multiplier and six balls.
+ *
+ * The class-wide fields belong to each concrete screen class (one copy per @p Screen).
+ */
+template<typename Screen>
+class MultiStateResults : public ResultsScreen
+{
+public:
+    static inline QString index;
+    static inline QString indexnew;
+    static inline QString indexneww;
+    static inline qint32 IndexStart = 0;
+    static inline qint32 IndexEnd = 0;
+
+    explicit MultiStateResults(Platform &platform);
+
+    void created() override;
+
+    void ClearTexts();
+    void WriteObjText();
+
+    QString Jackpot;
+    QString DrawClose;
+    QStringList Balls;
+    QStringList Day;
+    QStringList Date;
+    QStringList Multiplier;
+    Label JackpotObj;
+    Label DrawCloseObj;
+    LabelList BallsObj;
+    LabelList DayObj;
+    LabelList DateObj;
+    LabelList MultiplierObj;
+
+private:
+    Routine GetResult();
+    void ReadPage();
+};
