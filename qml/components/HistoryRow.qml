@@ -1,0 +1,158 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+
+// One past draw in a history list: the weekday and date on the left, the drawn
+// numbers as small balls, then the draw's extra value (a multiplier chip or the
+// bonus ball). Every value is a bound label; the names of the label lists are
+// given by the screen, and `row` is the draw's position in those lists.
+// Some sources keep a draw's numbers last-to-first: `reversed` lays them out
+// again in drawn order.
+Item {
+    id: root
+
+    required property int row
+    property string dayName
+    property string dateName
+    property string ballName
+    property string extraName
+    property int ballCount: 6
+    property bool reversed: false
+    property bool lastBallExtra: false
+    property bool extraIsBall: false
+    property color accent: Theme.brand
+    property color extraColor: accent
+    property color extraTextColor: Theme.textOnAccent
+    property int ballDiameter: Theme.ballSmall
+    property bool divider: false
+    readonly property alias dayText: dayLabel.text
+    readonly property alias dateText: dateLabel.text
+    readonly property string extraText: root.extraIsBall ? extraBall.text : extraLabel.text
+    property var ballItems: []
+
+    function ballSlot(position: int): int {
+        return root.row * root.ballCount + (root.reversed ? root.ballCount - 1 - position : position)
+    }
+
+    Layout.fillWidth: true
+    implicitWidth: layout.implicitWidth
+    implicitHeight: Math.max(layout.implicitHeight, root.ballDiameter) + 2 * Theme.spaceS
+
+    Rectangle {
+        visible: root.divider
+        width: parent.width
+        height: Theme.hairline
+        color: Theme.divider
+    }
+
+    RowLayout {
+        id: layout
+
+        anchors {
+            left: parent.left
+            right: parent.right
+            verticalCenter: parent.verticalCenter
+        }
+        spacing: Theme.spaceS
+
+        ColumnLayout {
+            Layout.preferredWidth: Theme.historyDateWidth
+            Layout.maximumWidth: Theme.historyDateWidth
+            spacing: 0
+
+            ValueLabel {
+                id: dayLabel
+
+                property int slot: root.row
+
+                Layout.fillWidth: true
+                visible: root.dayName.length > 0
+                objectName: root.dayName
+                skeletonWidth: Theme.skeletonShort
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontTiny
+                font.weight: Theme.weightBold
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.5
+                elide: Text.ElideRight
+            }
+
+            ValueLabel {
+                id: dateLabel
+
+                property int slot: root.row
+
+                Layout.fillWidth: true
+                objectName: root.dateName
+                skeletonWidth: Theme.skeletonMedium
+                color: Theme.textPrimary
+                font.pixelSize: Theme.fontLabel
+                font.weight: Theme.weightMedium
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontTiny
+                elide: Text.ElideRight
+            }
+        }
+
+        Row {
+            spacing: Theme.spaceXs
+
+            Repeater {
+                model: root.ballCount
+                onItemAdded: (index, item) => root.ballItems = root.ballItems.concat([item])
+
+                delegate: Ball {
+                    required property int index
+                    property int slot: root.ballSlot(index)
+
+                    objectName: root.ballName
+                    diameter: root.ballDiameter
+                    accent: root.accent
+                    extra: root.lastBallExtra && index === root.ballCount - 1
+                    extraColor: root.extraColor
+                    extraTextColor: root.extraTextColor
+                }
+            }
+        }
+
+        Ball {
+            id: extraBall
+
+            property int slot: root.row
+
+            visible: root.extraIsBall && root.extraName.length > 0
+            objectName: root.extraIsBall ? root.extraName : ""
+            diameter: root.ballDiameter
+            extra: true
+            accent: root.accent
+            extraColor: root.extraColor
+            extraTextColor: root.extraTextColor
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Rectangle {
+            visible: !root.extraIsBall && root.extraName.length > 0
+            implicitWidth: Math.max(Theme.chipMinWidth, extraLabel.implicitWidth + 2 * Theme.spaceS)
+            implicitHeight: Theme.ballTiny
+            radius: height / 2
+            color: extraLabel.empty ? Theme.ballPlaceholder : Theme.tint(root.accent, Theme.dark ? 0.3 : 0.14)
+
+            ValueLabel {
+                id: extraLabel
+
+                property int slot: root.row
+
+                anchors.centerIn: parent
+                objectName: root.extraIsBall ? "" : root.extraName
+                skeleton: false
+                color: Theme.readable(root.accent)
+                font.pixelSize: Theme.fontCaption
+                font.weight: Theme.weightBold
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+
+// A rounded button of the notices: filled (the main choice), tonal or plain text.
+// `handler` names the action the button triggers.
+AbstractButton {
+    id: root
+
+    enum Kind { Filled, Tonal, Plain }
+
+    property string handler
+    property int kind: PillButton.Filled
+    property color accent: Theme.brand
+
+    implicitWidth: Math.max(Theme.buttonHeight * 2, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Theme.buttonHeight
+    focusPolicy: Qt.StrongFocus
+    leftPadding: Theme.spaceXl
+    rightPadding: Theme.spaceXl
+
+    background: Rectangle {
+        radius: height / 2
+        color: root.kind === PillButton.Filled ? root.accent
+             : root.kind === PillButton.Tonal ? Theme.tint(root.accent, Theme.dark ? 0.28 : 0.12)
+             : "transparent"
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.pressedOverlay
+            visible: root.down
+        }
+    }
+
+    contentItem: Text {
+        text: root.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: root.kind === PillButton.Filled ? Theme.textOnAccent
+             : root.kind === PillButton.Tonal ? (Theme.dark ? Theme.textPrimary : root.accent)
+             : Theme.textSecondary
+        font.pixelSize: Theme.fontBody
+        font.weight: Theme.weightMedium
+        elide: Text.ElideRight
+    }
+}
