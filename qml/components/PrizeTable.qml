@@ -100,6 +100,8 @@ Item {
                     required property int index
 
                     width: root.columnWidth(modelData)
+                    leftPadding: index === 0 ? Theme.spaceS : Theme.spaceXxs
+                    rightPadding: index === root.columns.length - 1 ? Theme.spaceS : Theme.spaceXs
                     text: modelData.title
                     horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                     color: Theme.textMuted
@@ -149,8 +151,8 @@ Item {
                                 anchors {
                                     left: parent.left
                                     right: parent.right
-                                    leftMargin: Theme.spaceS
-                                    rightMargin: Theme.spaceS
+                                    leftMargin: cell.index === 0 ? Theme.spaceS : Theme.spaceXxs
+                                    rightMargin: cell.index === root.columns.length - 1 ? Theme.spaceS : Theme.spaceXs
                                 }
                                 objectName: cell.modelData.name
                                 skeletonWidth: cell.index === 0 ? Theme.skeletonMedium : Theme.skeletonShort
@@ -158,6 +160,8 @@ Item {
                                 color: cell.index === 0 ? Theme.textPrimary : Theme.textSecondary
                                 font.pixelSize: Theme.fontLabel
                                 font.weight: cell.index === 0 ? Theme.weightMedium : Theme.weightRegular
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: Theme.fontTiny
                                 elide: Text.ElideRight
                             }
                         }
