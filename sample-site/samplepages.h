@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+/**
+ * @brief Generators of the sample site's pages, without a server.
+ *
+ * Every page is a whole HTML document of the size and shape of the real one and carries the
+ * values the results screens read at the places where they look for them. The output depends
+ * only on the arguments: the same date always gives the same page.
+ */
+namespace SamplePages {
+
+/** @brief Illinois results page of Mega Millions: jackpot, next draw and the ten latest draws. */
+[[nodiscard]] QString megaMillionsPage(QDate today);
+/** @brief Illinois results page of Powerball: jackpot, next draw and the ten latest draws. */
+[[nodiscard]] QString powerballPage(QDate today);
+
+/** @brief Whole HTML error page for a path the site does not serve, in the look of the site it belongs to. */
+[[nodiscard]] QString notFoundPage(const QString &path, QDate today);
+/** @brief Whole HTML error page for a request the site cannot answer, with the reason. */
+[[nodiscard]] QString badRequestPage(const QString &reason, QDate today);
+
+} // namespace SamplePages

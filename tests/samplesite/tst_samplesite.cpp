@@ -1,0 +1,353 @@
+#include "samplesite.h"
+
+#include <QEventLoop>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
+
+// Reads a page the way the results screens do: a whole-page rewind, skips past a marker by a
+// fixed advance and cuts before an end marker. Unlike the screens it insists on every marker
+// being present, so a page that only reads right by accident fails here.
+class Cutter
+{
+public:
+    explicit Cutter(QString page)
+        : m_page(std::move(page))
+    { }
+
+    void rewind() { m_primary = m_page; }
+    void branch() { m_secondary = m_primary; }
+    void skipPast(QStringView marker, int advance) { skip(m_primary, marker, advance); }
+    void skipPastSecondary(QStringView marker, int advance) { skip(m_secondary, marker, advance); }
+    [[nodiscard]] QString cutBefore(QStringView end) { return cut(m_primary, end); }
+    [[nodiscard]] QString cutBeforeSecondary(QStringView end) { return cut(m_secondary, end); }
+
+    /** Where the first failing step went wrong, empty while every step succeeded. */
+    [[nodiscard]] QString error() const { return m_error; }
+
+private:
+    void skip(QString &text, QStringView marker, int advance)
+    {
+        const qsizetype at = text.indexOf(marker);
+        if (at < 0 || at + advance > text.size()) {
+            fail(u"marker missing: "_s + marker);
+            return;
+        }
+        text = text.mid(at + advance);
+    }
+
+    QString cut(const QString &text, QStringView end)
+    {
+        const qsizetype at = text.indexOf(end);
+        if (at < 0) {
+            fail(u"end marker missing: "_s + end);
+            return {};
+        }
+        return text.left(at);
+    }
+
+    void fail(const QString &what)
+    {
+        if (m_error.isEmpty())
+            m_error = what;
+    }
+
+    QString m_page;
+    QString m_primary;
+    QString m_secondary;
+    QString m_error;
+};
+
+const QString ballMarker = u"Game line number presented as a ball"_s;
+
+} // namespace
+
+class tst_SampleSite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void servesWholePages_data();
+    void servesWholePages();
+    void answersUnknownPathsWith404_data();
+    void answersUnknownPathsWith404();
+    void followsTheSitesToday();
+
+    void illinoisPageReadsAsTheScreenReadsIt_data();
+    void illinoisPageReadsAsTheScreenReadsIt();
+    void pagesDependOnTheDateOnly_data();
+    void pagesDependOnTheDateOnly();
+
+private:
+    struct Reply
+    {
+        int status = 0;
+        QString contentType;
+        QString body;
+    };
+    [[nodiscard]] Reply get(const QString &pathAndQuery);
+
+    SampleSite m_site { QDate(2026, 12, 16) };
+    QNetworkAccessManager m_network;
+};
+
+void tst_SampleSite::initTestCase()
+{
+    QLocale::setDefault(usEnglish);
+    // Only the loopback server is ever asked, never through a proxy.
+    m_network.setProxy(QNetworkProxy::NoProxy);
+    QVERIFY(m_site.listen());
+    QVERIFY(m_site.port() != 0);
+    QCOMPARE(m_site.baseUrl(), QUrl(u"http://127.0.0.1:%1"_s.arg(m_site.port())));
+}
+
+tst_SampleSite::Reply tst_SampleSite::get(const QString &pathAndQuery)
+{
+    const QUrl url(m_site.baseUrl().toString() + pathAndQuery, QUrl::StrictMode);
+    Q_ASSERT(url.host() == u"127.0.0.1"_s);
+    std::unique_ptr<QNetworkReply> reply(m_network.get(QNetworkRequest(url)));
+    QEventLoop loop;
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    return { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        reply->header(QNetworkRequest::ContentTypeHeader).toString(), QString::fromUtf8(reply->readAll()) };
+}
+
+void tst_SampleSite::servesWholePages_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+
+    const QDate today = m_site.today();
+    QTest::newRow("mega millions") << u"/dbg/results/megamillions"_s << SamplePages::megaMillionsPage(today);
+    QTest::newRow("powerball") << u"/dbg/results/powerball"_s << SamplePages::powerballPage(today);
+}
+
+void tst_SampleSite::servesWholePages()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+
+    const Reply reply = get(path);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.contentType, u"text/html; charset=utf-8"_s);
+    QCOMPARE(reply.body, expected);
+    QVERIFY(reply.body.startsWith(u"<!DOCTYPE html>\n<html"_s));
+    QVERIFY(reply.body.endsWith(u"</html>\n"_s));
+    const qsizetype bytes = reply.body.toUtf8().size();
+    QVERIFY2(bytes >= 100'000 && bytes <= 500'000, qPrintable(u"%1 bytes"_s.arg(bytes)));
+}
+
+void tst_SampleSite::answersUnknownPathsWith404_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("root") << u"/"_s;
+    QTest::newRow("other illinois game") << u"/dbg/results/lotto"_s;
+    QTest::newRow("below a served page") << u"/dbg/results/powerball/extra"_s;
+    QTest::newRow("wrong letter case") << u"/DBG/results/megamillions"_s;
+}
+
+void tst_SampleSite::answersUnknownPathsWith404()
+{
+    QFETCH(QString, path);
+
+    const Reply reply = get(path);
+    QCOMPARE(reply.status, 404);
+    QCOMPARE(reply.contentType, u"text/html; charset=utf-8"_s);
+    QVERIFY(reply.body.startsWith(u"<!DOCTYPE html>"_s));
+    QVERIFY(reply.body.endsWith(u"</html>\n"_s));
+    // The error page is made of the same header, navigation, styles and scripts as every page:
+    // none of them may carry a marker that a screen would find before the page's own.
+    for (const QString &marker :
+        { u"jackpot-wins"_s, u"drawDate-container__time"_s, u"draw-result-"_s, u"dbg-results__day-info"_s,
+            u"dbg-results__date-info"_s, u"Game line multiplier"_s, u"game-result-line-"_s, ballMarker }) {
+        QVERIFY2(!reply.body.contains(marker), qPrintable(marker));
+    }
+}
+
+void tst_SampleSite::followsTheSitesToday()
+{
+    const QDate before = m_site.today();
+    const QDate later(2027, 3, 5);
+    m_site.setToday(later);
+    const Reply reply = get(u"/dbg/results/powerball"_s);
+    m_site.setToday(before);
+
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body, SamplePages::powerballPage(later));
+}
+
+void tst_SampleSite::illinoisPageReadsAsTheScreenReadsIt_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QDate>("latestDraw");
+    QTest::addColumn<QDate>("nextDraw");
+    QTest::addColumn<QList<int>>("drawDays");
+    QTest::addColumn<int>("whiteMax");
+    QTest::addColumn<int>("bonusMax");
+
+    const QList<int> tuesdayFriday { Qt::Tuesday, Qt::Friday };
+    const QList<int> mondayWednesdaySaturday { Qt::Monday, Qt::Wednesday, Qt::Saturday };
+
+    QTest::newRow("mega millions between draws")
+        << SamplePages::megaMillionsPage(QDate(2026, 12, 16)) << QDate(2026, 12, 15) << QDate(2026, 12, 18)
+        << tuesdayFriday << 70 << 24;
+    QTest::newRow("mega millions on a draw day")
+        << SamplePages::megaMillionsPage(QDate(2026, 12, 18)) << QDate(2026, 12, 18) << QDate(2026, 12, 22)
+        << tuesdayFriday << 70 << 24;
+    QTest::newRow("mega millions on leap day")
+        << SamplePages::megaMillionsPage(QDate(2028, 2, 29)) << QDate(2028, 2, 29) << QDate(2028, 3, 3)
+        << tuesdayFriday << 70 << 24;
+    QTest::newRow("powerball on a draw day")
+        << SamplePages::powerballPage(QDate(2026, 12, 16)) << QDate(2026, 12, 16) << QDate(2026, 12, 19)
+        << mondayWednesdaySaturday << 69 << 26;
+    QTest::newRow("powerball across the new year")
+        << SamplePages::powerballPage(QDate(2027, 1, 1)) << QDate(2026, 12, 30) << QDate(2027, 1, 2)
+        << mondayWednesdaySaturday << 69 << 26;
+}
+
+void tst_SampleSite::illinoisPageReadsAsTheScreenReadsIt()
+{
+    QFETCH(QString, page);
+    QFETCH(QDate, latestDraw);
+    QFETCH(QDate, nextDraw);
+    QFETCH(QList<int>, drawDays);
+    QFETCH(int, whiteMax);
+    QFETCH(int, bonusMax);
+
+    // Each marker stands exactly where the screen needs it and nowhere else on the page.
+    QCOMPARE(page.count(u"jackpot-wins"_s), 1);
+    QCOMPARE(page.count(u"drawDate-container__time"_s), 1);
+    QCOMPARE(page.count(u"draw-result-"_s), 10);
+    QCOMPARE(page.count(u"dbg-results__day-info"_s), 10);
+    QCOMPARE(page.count(u"dbg-results__date-info"_s), 10);
+    QCOMPARE(page.count(u"Game line multiplier"_s), 10);
+    QCOMPARE(page.count(u"game-result-line-"_s), 10);
+    QCOMPARE(page.count(ballMarker), 60);
+
+    Cutter c(page);
+    c.rewind();
+    c.skipPast(u"jackpot-wins", 14);
+    const QString jackpot = c.cutBefore(u"</strong>");
+    c.rewind();
+    c.skipPast(u"drawDate-container__time", 26);
+    const QString drawClose = c.cutBefore(u"</span>");
+
+    QStringList days, dates, multipliers, rawMultipliers;
+    for (int n = 1; n <= 10; ++n) {
+        const QString block = u"draw-result-"_s + QString::number(n);
+        c.rewind();
+        c.skipPast(block, 13);
+        c.skipPast(u"dbg-results__day-info", 23);
+        days << c.cutBefore(u"</span>");
+        c.rewind();
+        c.skipPast(block, 13);
+        c.skipPast(u"dbg-results__date-info", 24);
+        dates << c.cutBefore(u"</span>");
+        c.rewind();
+        c.skipPast(block, 13);
+        c.skipPast(u"Game line multiplier", 22);
+        rawMultipliers << c.cutBefore(u"</span>");
+        multipliers << rawMultipliers.last().trimmed();
+    }
+    QStringList balls, rawBalls;
+    for (int line = 1; line <= 10; ++line) {
+        c.rewind();
+        c.skipPast(QString(u"game-result-line-"_s + QString::number(line)), 18);
+        for (int i = 0; i < 6; ++i) {
+            c.branch();
+            c.skipPastSecondary(ballMarker, 38);
+            rawBalls << c.cutBeforeSecondary(u"</div>");
+            balls << rawBalls.last().trimmed();
+            c.skipPast(ballMarker, 38);
+        }
+    }
+    QVERIFY2(c.error().isEmpty(), qPrintable(c.error()));
+
+    // The jackpot is a plain number of millions.
+    QVERIFY2(QRegularExpression(u"^[1-9][0-9]{1,3}$"_s).match(jackpot).hasMatch(), qPrintable(jackpot));
+
+    // The next draw: an en-US date before the last comma, the drawing time after it.
+    const qsizetype comma = drawClose.lastIndexOf(u',');
+    QVERIFY2(comma > 0, qPrintable(drawClose));
+    QCOMPARE(usEnglish.toDate(drawClose.left(comma).trimmed(), u"ddd, MMM d, yyyy"_s), nextDraw);
+    QVERIFY2(QRegularExpression(u"^ \\d{1,2}:\\d\\d [AP]M$"_s).match(drawClose.mid(comma + 1)).hasMatch(),
+        qPrintable(drawClose));
+
+    // Ten draws, newest first, no draw day left out, each with its weekday and multiplier.
+    QDate previous;
+    for (int k = 0; k < 10; ++k) {
+        const QDate date = usEnglish.toDate(dates[k], u"MMM d, yyyy"_s);
+        QVERIFY2(date.isValid(), qPrintable(dates[k]));
+        QCOMPARE(days[k], usEnglish.toString(date, u"ddd"_s));
+        QVERIFY(drawDays.contains(date.dayOfWeek()));
+        if (k == 0) {
+            QCOMPARE(date, latestDraw);
+        } else {
+            QVERIFY(date < previous);
+            for (QDate between = date.addDays(1); between < previous; between = between.addDays(1))
+                QVERIFY2(!drawDays.contains(between.dayOfWeek()), qPrintable(between.toString(Qt::ISODate)));
+        }
+        previous = date;
+        QVERIFY2(QRegularExpression(u"^(2|3|4|5|10)X$"_s).match(multipliers[k]).hasMatch(),
+            qPrintable(multipliers[k]));
+        QVERIFY(rawMultipliers[k] != multipliers[k]);
+    }
+
+    // Six balls a line: five different white balls in ascending order, then the extra ball.
+    QCOMPARE(balls.size(), 60);
+    for (int line = 0; line < 10; ++line) {
+        int last = 0;
+        for (int i = 0; i < 6; ++i) {
+            bool number = false;
+            const int ball = balls[line * 6 + i].toInt(&number);
+            QVERIFY2(number, qPrintable(rawBalls[line * 6 + i]));
+            QVERIFY(rawBalls[line * 6 + i] != balls[line * 6 + i]);
+            if (i < 5) {
+                QVERIFY(ball > last && ball <= whiteMax);
+                last = ball;
+            } else {
+                QVERIFY(ball >= 1 && ball <= bonusMax);
+            }
+        }
+    }
+}
+
+void tst_SampleSite::pagesDependOnTheDateOnly_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("otherDay");
+
+    const QDate day(2026, 12, 16);
+    QTest::newRow("mega millions") << SamplePages::megaMillionsPage(day) << SamplePages::megaMillionsPage(day)
+                                   << SamplePages::megaMillionsPage(day.addDays(3));
+    QTest::newRow("powerball") << SamplePages::powerballPage(day) << SamplePages::powerballPage(day)
+                               << SamplePages::powerballPage(day.addDays(3));
+}
+
+void tst_SampleSite::pagesDependOnTheDateOnly()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, again);
+    QFETCH(QString, otherDay);
+
+    QCOMPARE(again, first);
+    QVERIFY(otherDay != first);
+}
+
+QTEST_GUILESS_MAIN(tst_SampleSite)
+#include "tst_samplesite.moc"
