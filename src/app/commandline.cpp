@@ -21,6 +21,7 @@ Options:
   --ad-server URL     house-ad server base address
   --json              print `show` output as one JSON object
   --port N            port of `serve-sample` (default 8123; 0 picks a free one)
+  --list-screens      print the names of the results screens, one a line
   --help, --version
 )"_s;
 }
@@ -76,6 +77,9 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             return {result, {}};
         } else if (option == "--version"_L1) {
             result.mode = CommandLine::Mode::Version;
+            return {result, {}};
+        } else if (option == "--list-screens"_L1) {
+            result.mode = CommandLine::Mode::ListScreens;
             return {result, {}};
         } else if (option == "--json"_L1) {
             result.json = true;

@@ -9,7 +9,7 @@
 /** @brief What the command line asks for. */
 struct CommandLine
 {
-    enum class Mode { Window, Show, ServeSample, Help, Version };
+    enum class Mode { Window, Show, ServeSample, ListScreens, Help, Version };
 
     Mode mode = Mode::Window;
     QString screen;

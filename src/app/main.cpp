@@ -1,6 +1,7 @@
 #include "buildsettings.h"
 #include "commandline.h"
 #include "runtime.h"
+#include "sceneregistry.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -29,6 +30,10 @@ int main(int argc, char *argv[])
         return 0;
     case CommandLine::Mode::Version:
         std::printf("lottery-results %s\n", BuildSettings::version);
+        return 0;
+    case CommandLine::Mode::ListScreens:
+        for (const QString &name : resultsScreenNames())
+            std::printf("%s\n", qPrintable(name));
         return 0;
     case CommandLine::Mode::ServeSample: {
         QCoreApplication app(argc, argv);

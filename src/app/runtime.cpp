@@ -91,7 +91,7 @@ private:
 int runShow(const CommandLine &options)
 {
     // The screen's debug log is part of the output; keep it off the diagnostics stream.
-    QLoggingCategory::setFilterRules(u"lottery.trace.debug=false"_s);
+    QLoggingCategory::setFilterRules(u"lottery.trace.debug=false\nlottery.http.debug=false"_s);
 
     SteadyClock clock;
     AppRuntime runtime(options, clock);
@@ -129,8 +129,7 @@ int runShow(const CommandLine &options)
     frames.stop();
 
     const QJsonObject snapshot = screenSnapshot(runtime.scenes(), runtime.platform().log());
-    const QByteArray output = options.json ? QJsonDocument(snapshot).toJson(QJsonDocument::Compact) + '\n'
-                                           : snapshotText(snapshot).toUtf8();
+    const QByteArray output = options.json ? snapshotJson(snapshot) + '\n' : snapshotText(snapshot).toUtf8();
     std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
     std::fflush(stdout);
     if (timedOut) {

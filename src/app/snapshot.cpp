@@ -5,6 +5,7 @@
 #include "scenemanager.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +38,19 @@ QJsonObject screenSnapshot(const SceneManager &scenes, const DebugLog &log)
         {u"panels"_s, panels},
         {u"log"_s, QJsonArray::fromStringList(log.lines())},
     };
+}
+
+QByteArray snapshotJson(const QJsonObject &snapshot)
+{
+    // QJsonObject sorts its keys; the top level keeps the order readers expect.
+    const auto compact = [](const QJsonValue &value) {
+        return value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                               : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    };
+    const QByteArray screen = QJsonDocument(QJsonArray{snapshot.value("screen"_L1)}).toJson(QJsonDocument::Compact);
+    return "{\"screen\":" + screen.mid(1, screen.size() - 2) + ",\"labels\":" + compact(snapshot.value("labels"_L1))
+         + ",\"panels\":" + compact(snapshot.value("panels"_L1)) + ",\"log\":" + compact(snapshot.value("log"_L1))
+         + "}";
 }
 
 QString snapshotText(const QJsonObject &snapshot)

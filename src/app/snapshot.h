@@ -12,5 +12,8 @@ class SceneManager;
  */
 [[nodiscard]] QJsonObject screenSnapshot(const SceneManager &scenes, const DebugLog &log);
 
+/** @brief One line of JSON, keys in the order screen, labels, panels, log. */
+[[nodiscard]] QByteArray snapshotJson(const QJsonObject &snapshot);
+
 /** @brief The same, as readable text. */
 [[nodiscard]] QString snapshotText(const QJsonObject &snapshot);

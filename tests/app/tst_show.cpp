@@ -1,0 +1,126 @@
+#include "samplesite.h"
+#include "testserver.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Result
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+/** Runs the app; the event loop keeps running meanwhile, so servers of this test answer. */
+Result runApp(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    process.setProcessEnvironment(environment);
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(QStringLiteral(LOTTERY_APP), arguments);
+    if (!finished.wait(60'000))
+        process.kill();
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class tst_Show : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void golden_data();
+    void golden();
+    void networkErrorShowsLoading();
+    void commandLineErrors_data();
+    void commandLineErrors();
+};
+
+void tst_Show::golden_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("PowerBall") << u"PowerBall"_s;
+    QTest::newRow("MegaMillionsResults") << u"MegaMillionsResults"_s;
+}
+
+void tst_Show::golden()
+{
+    QFETCH(QString, screen);
+    SampleSite site(QDate(2026, 12, 23));
+    QVERIFY(site.listen());
+    const QString base = site.baseUrl().toString();
+    const Result result = runApp({u"show"_s, screen, u"--json"_s, u"--illinois-url"_s, base, u"--florida-url"_s, base});
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+
+    const QString goldenPath = QStringLiteral(LOTTERY_GOLDEN_DIR "/") + screen + u".json"_s;
+    QFile golden(goldenPath);
+    const QByteArray expected = golden.open(QIODevice::ReadOnly) ? golden.readAll() : QByteArray();
+    if (result.out != expected) {
+        QFile fail(goldenPath + u".fail"_s);
+        QVERIFY(fail.open(QIODevice::WriteOnly));
+        fail.write(result.out);
+        fail.close();
+        QProcess diff;
+        diff.start(u"diff"_s, {u"-u"_s, goldenPath, fail.fileName()});
+        diff.waitForFinished();
+        qWarning().noquote() << diff.readAllStandardOutput().left(4000);
+        QFAIL(qPrintable(u"output differs from %1; see %1.fail"_s.arg(goldenPath)));
+    }
+
+    // The shape other tools rely on.
+    const QJsonObject object = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(object.keys(), (QStringList{u"labels"_s, u"log"_s, u"panels"_s, u"screen"_s}));
+    QVERIFY(result.out.startsWith(QByteArray("{\"screen\":\"" + screen.toLatin1() + "\",\"labels\":")));
+    QCOMPARE(object.value("labels"_L1).toObject().value("BallsObj"_L1).toArray().size(), 60);
+}
+
+void tst_Show::networkErrorShowsLoading()
+{
+    QUrl refused;
+    {
+        TestServer gone;
+        QVERIFY(gone.listen());
+        refused = gone.baseUrl();
+    }
+    const Result result = runApp({u"show"_s, u"PowerBall"_s, u"--json"_s, u"--illinois-url"_s, refused.toString()});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject object = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(object.value("log"_L1).toArray(), QJsonArray{u"HATA! Tarih Çekilemedi"_s});
+    QCOMPARE(object.value("labels"_L1).toObject().value("JackpotObj"_L1).toString(), u"Loading..."_s);
+}
+
+void tst_Show::commandLineErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("unknown screen") << QStringList{u"show"_s, u"Keno"_s} << QByteArray("unknown screen 'Keno'");
+    QTest::newRow("bad URL") << QStringList{u"show"_s, u"PowerBall"_s, u"--illinois-url"_s, u"nonsense"_s}
+                             << QByteArray("bad URL");
+    QTest::newRow("unknown option") << QStringList{u"--colour"_s} << QByteArray("unknown option");
+}
+
+void tst_Show::commandLineErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    const Result result = runApp(arguments);
+    QVERIFY(result.exitCode != 0);
+    QVERIFY2(result.err.contains(message), result.err.constData());
+    QVERIFY(result.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_Show)
+#include "tst_show.moc"
