@@ -9,7 +9,7 @@ Rectangle {
     property string text
     property bool extra: false
     property color accent: Theme.brand
-    property color extraColor: accent
+    property color extraColor: root.accent
     property color extraTextColor: Theme.textOnAccent
     property int diameter: Theme.ballMedium
     readonly property bool empty: text.length === 0

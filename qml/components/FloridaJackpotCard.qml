@@ -22,7 +22,7 @@ Card {
             font.pixelSize: Theme.fontCaption
             font.weight: Theme.weightBold
             font.capitalization: Font.AllUppercase
-            font.letterSpacing: 1
+            font.letterSpacing: Theme.capsSpacing
         }
 
         Rectangle {
@@ -30,7 +30,7 @@ Card {
             implicitWidth: rollover.implicitWidth + 2 * Theme.spaceS
             implicitHeight: rollover.implicitHeight + Theme.spaceXs
             radius: height / 2
-            color: Theme.tint(root.accent, Theme.dark ? 0.3 : 0.12)
+            color: Theme.soft(root.accent)
 
             ValueLabel {
                 id: rollover

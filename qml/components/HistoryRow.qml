@@ -22,13 +22,14 @@ Item {
     property bool lastBallExtra: false
     property bool extraIsBall: false
     property color accent: Theme.brand
-    property color extraColor: accent
+    property color extraColor: root.accent
     property color extraTextColor: Theme.textOnAccent
     property int ballDiameter: Theme.ballSmall
     property bool divider: false
     readonly property alias dayText: dayLabel.text
     readonly property alias dateText: dateLabel.text
     readonly property string extraText: root.extraIsBall ? extraBall.text : extraLabel.text
+    // The ball items in drawn order, for a screen that repeats this draw in large.
     property var ballItems: []
 
     function ballSlot(position: int): int {
@@ -139,7 +140,7 @@ Item {
             implicitWidth: Math.max(Theme.chipMinWidth, extraLabel.implicitWidth + 2 * Theme.spaceS)
             implicitHeight: Theme.ballTiny
             radius: height / 2
-            color: extraLabel.empty ? Theme.ballPlaceholder : Theme.tint(root.accent, Theme.dark ? 0.3 : 0.14)
+            color: extraLabel.empty ? Theme.ballPlaceholder : Theme.soft(root.accent)
 
             ValueLabel {
                 id: extraLabel

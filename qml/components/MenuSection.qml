@@ -11,5 +11,5 @@ Text {
     font.pixelSize: Theme.fontCaption
     font.weight: Theme.weightBold
     font.capitalization: Font.AllUppercase
-    font.letterSpacing: 1
+    font.letterSpacing: Theme.capsSpacing
 }

@@ -10,7 +10,7 @@ import QtQuick.Layouts
 ResultsPage {
     id: root
 
-    property color extraColor: accent
+    property color extraColor: root.accent
     property color extraTextColor: Theme.textOnAccent
     property string extraBallName
     property string multiplierName
@@ -119,7 +119,7 @@ ResultsPage {
 
                 visible: multiplier.length > 0
                 text: root.multiplierName + " " + multiplier
-                swatch: Theme.tint(root.accent, 0.14)
+                swatch: Theme.soft(root.accent)
                 ring: root.accent
             }
 

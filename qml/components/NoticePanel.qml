@@ -46,7 +46,7 @@ Rectangle {
                 implicitWidth: Theme.ballLarge + Theme.spaceL
                 implicitHeight: implicitWidth
                 radius: width / 2
-                color: Theme.tint(root.accent, Theme.dark ? 0.3 : 0.12)
+                color: Theme.soft(root.accent)
 
                 Text {
                     anchors.centerIn: parent

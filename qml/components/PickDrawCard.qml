@@ -103,7 +103,7 @@ Card {
             implicitWidth: amount.implicitWidth + 2 * Theme.spaceS
             implicitHeight: amount.implicitHeight + Theme.spaceXs
             radius: height / 2
-            color: amount.empty ? "transparent" : Theme.tint(root.accent, Theme.dark ? 0.3 : 0.12)
+            color: amount.empty ? Theme.clear : Theme.soft(root.accent)
 
             ValueLabel {
                 id: amount

@@ -21,8 +21,8 @@ AbstractButton {
     background: Rectangle {
         radius: height / 2
         color: root.kind === PillButton.Filled ? root.accent
-             : root.kind === PillButton.Tonal ? Theme.tint(root.accent, Theme.dark ? 0.28 : 0.12)
-             : "transparent"
+             : root.kind === PillButton.Tonal ? Theme.soft(root.accent)
+             : Theme.clear
 
         Rectangle {
             anchors.fill: parent

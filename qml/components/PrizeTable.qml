@@ -67,7 +67,7 @@ Item {
                         color: root.accent
                         font.pixelSize: Theme.fontTiny
                         font.weight: Theme.weightBold
-                        font.letterSpacing: 1
+                        font.letterSpacing: Theme.capsSpacing
                         font.capitalization: Font.AllUppercase
                     }
 
@@ -124,7 +124,7 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: cells.implicitHeight + 2 * Theme.spaceS
                 radius: Theme.radiusS
-                color: line.index % 2 === 0 ? Theme.surfaceAlt : "transparent"
+                color: line.index % 2 === 0 ? Theme.surfaceAlt : Theme.clear
 
                 Row {
                     id: cells

@@ -40,7 +40,7 @@ Item {
                 font.pixelSize: Theme.fontTiny
                 font.weight: Theme.weightBold
                 font.capitalization: Font.AllUppercase
-                font.letterSpacing: 1
+                font.letterSpacing: Theme.capsSpacing
             }
         }
 

@@ -23,7 +23,7 @@ Item {
             width: Math.max(Theme.spaceXxs, Math.round(root.size / 12))
             height: root.size
             radius: width / 2
-            color: "transparent"
+            color: Theme.clear
             rotation: index * 45
 
             Rectangle {

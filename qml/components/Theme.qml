@@ -28,6 +28,7 @@ QtObject {
     readonly property color onAccentOverlay: "#29ffffff"
     readonly property color onAccentOverlayStrong: "#40ffffff"
     readonly property color pressedOverlay: "#22000000"
+    readonly property color clear: "transparent"
 
     // Balls
     readonly property color ballFace: dark ? "#f4f5f8" : "#ffffff"
@@ -78,6 +79,7 @@ QtObject {
     readonly property int weightRegular: Font.Normal
     readonly property int weightMedium: Font.DemiBold
     readonly property int weightBold: Font.Bold
+    readonly property real capsSpacing: 1
 
     // Spacing, radii and sizes
     readonly property int spaceXxs: 2
@@ -114,6 +116,11 @@ QtObject {
     // An accent colour made readable as text on the surface colour: lighter in dark mode.
     function readable(accentColor: color): color {
         return root.dark ? Qt.lighter(accentColor, 1.7) : accentColor
+    }
+
+    // The soft background of a chip or badge in an accent colour.
+    function soft(accentColor: color): color {
+        return root.tint(accentColor, root.dark ? 0.3 : 0.12)
     }
 
     // A colour at the given opacity, for tinted chips and rows.
