@@ -3,18 +3,9 @@
 #include "megamillionsresults.h"
 #include "navigation.h"
 #include "powerballresults.h"
+#include "scenefamilies.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-template<typename T>
-ComponentFactory make()
-{
-    return [](Platform &platform) { return std::make_unique<T>(platform); };
-}
-
-} // namespace
 
 QUrl layoutUrl(const QString &name)
 {
@@ -23,18 +14,32 @@ QUrl layoutUrl(const QString &name)
 
 QStringList resultsScreenNames()
 {
-    return {u"MegaMillionsResults"_s, u"PowerBall"_s};
+    const SceneRegistry registry = buildSceneRegistry();
+    QStringList names;
+    for (const char *name : {"PowerBall", "MegaMillionsResults", "Lotto", "Cash4Life", "Fantasy5", "JackpotTriplePlay",
+                             "Pick2", "Pick3", "Pick4", "Pick5"}) {
+        if (registry.find(QLatin1StringView(name)))
+            names.append(QLatin1StringView(name));
+    }
+    return names;
 }
 
 SceneRegistry buildSceneRegistry()
 {
     SceneRegistry registry;
-    const auto add = [&registry](const QString &name, std::vector<ComponentFactory> components) {
+    const AddScreen add = [&registry](const QString &name, std::vector<ComponentFactory> components) {
+        addServiceComponents(name, components);
         registry.add({name, layoutUrl(name), std::move(components)});
+    };
+    const AddScreen addResults = [&add](const QString &name, std::vector<ComponentFactory> components) {
+        components.push_back(make<BackToHomeScene>());
+        add(name, std::move(components));
     };
     add(u"StartUp"_s, {make<FirstFirebaseController>()});
     add(u"MainMenu"_s, {make<SceneManagerScript>(), make<ExitAppScript>()});
-    add(u"MegaMillionsResults"_s, {make<MegaMillionsResults>(), make<BackToHomeScene>()});
-    add(u"PowerBall"_s, {make<PowerBallResults>(), make<BackToHomeScene>()});
+    addResults(u"MegaMillionsResults"_s, {make<MegaMillionsResults>()});
+    addResults(u"PowerBall"_s, {make<PowerBallResults>()});
+    addDrawScreens(addResults);
+    addDigitScreens(addResults);
     return registry;
 }

@@ -41,12 +41,22 @@ void tst_Layouts::everyScreen_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<ListSizes>("lists");
 
-    const ListSizes multiState{
-        {u"BallsObj"_s, 60}, {u"DayObj"_s, 10}, {u"DateObj"_s, 10}, {u"MultiplierObj"_s, 10}};
-    QTest::newRow("StartUp") << u"StartUp"_s << ListSizes{};
-    QTest::newRow("MainMenu") << u"MainMenu"_s << ListSizes{};
-    QTest::newRow("MegaMillionsResults") << u"MegaMillionsResults"_s << multiState;
-    QTest::newRow("PowerBall") << u"PowerBall"_s << multiState;
+    // The number of items of every list field, per screen, as the screens' code addresses them.
+    const ListSizes multiState{{u"BallsObj"_s, 60}, {u"DayObj"_s, 10}, {u"DateObj"_s, 10}, {u"MultiplierObj"_s, 10}};
+    const QHash<QString, ListSizes> sizes{
+        {u"StartUp"_s, {}},
+        {u"MainMenu"_s, {}},
+        {u"MegaMillionsResults"_s, multiState},
+        {u"PowerBall"_s, multiState},
+#if __has_include("layoutsizes_draw.inc")
+#include "layoutsizes_draw.inc"
+#endif
+#if __has_include("layoutsizes_digits.inc")
+#include "layoutsizes_digits.inc"
+#endif
+    };
+    for (const QString &name : buildSceneRegistry().names())
+        QTest::newRow(qPrintable(name)) << name << sizes.value(name, ListSizes{{u"(no sizes given)"_s, -1}});
 }
 
 void tst_Layouts::everyScreen()
@@ -88,9 +98,9 @@ void tst_Layouts::everyScreen()
             else if (auto *panel = std::get_if<Panel *>(&field.target))
                 QVERIFY2((*panel)->isSupplied(), qPrintable(field.name));
             else if (auto *list = std::get_if<LabelList *>(&field.target))
-                QCOMPARE((*list)->size(), lists.value(field.name, -1));
+                QVERIFY2((*list)->size() == lists.value(field.name, -1), qPrintable(field.name));
             else if (auto *list = std::get_if<PanelList *>(&field.target))
-                QCOMPARE((*list)->size(), lists.value(field.name, -1));
+                QVERIFY2((*list)->size() == lists.value(field.name, -1), qPrintable(field.name));
         }
     }
 }

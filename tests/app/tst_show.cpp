@@ -1,4 +1,5 @@
 #include "samplesite.h"
+#include "sceneregistry.h"
 #include "testserver.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -52,8 +54,11 @@ private Q_SLOTS:
 void tst_Show::golden_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::newRow("PowerBall") << u"PowerBall"_s;
-    QTest::newRow("MegaMillionsResults") << u"MegaMillionsResults"_s;
+    // Every screen but the start-up screen, whose only act is a timed move to the menu.
+    for (const QString &name : buildSceneRegistry().names()) {
+        if (name != "StartUp"_L1)
+            QTest::newRow(qPrintable(name)) << name;
+    }
 }
 
 void tst_Show::golden()
@@ -62,7 +67,9 @@ void tst_Show::golden()
     SampleSite site(QDate(2026, 12, 23));
     QVERIFY(site.listen());
     const QString base = site.baseUrl().toString();
-    const Result result = runApp({u"show"_s, screen, u"--json"_s, u"--illinois-url"_s, base, u"--florida-url"_s, base});
+    QTemporaryDir settings;
+    const Result result = runApp({u"show"_s, screen, u"--json"_s, u"--illinois-url"_s, base, u"--florida-url"_s, base,
+                                  u"--settings"_s, settings.filePath(u"settings.ini"_s)});
     QVERIFY2(result.exitCode == 0, result.err.constData());
 
     const QString goldenPath = QStringLiteral(LOTTERY_GOLDEN_DIR "/") + screen + u".json"_s;
@@ -84,7 +91,7 @@ void tst_Show::golden()
     const QJsonObject object = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(object.keys(), (QStringList{u"labels"_s, u"log"_s, u"panels"_s, u"screen"_s}));
     QVERIFY(result.out.startsWith(QByteArray("{\"screen\":\"" + screen.toLatin1() + "\",\"labels\":")));
-    QCOMPARE(object.value("labels"_L1).toObject().value("BallsObj"_L1).toArray().size(), 60);
+    QCOMPARE(object.value("screen"_L1).toString(), screen);
 }
 
 void tst_Show::networkErrorShowsLoading()

@@ -1,0 +1,5 @@
+#include "scenefamilies.h"
+
+void addDigitScreens(const AddScreen &)
+{
+}

@@ -1,0 +1,5 @@
+#include "scenefamilies.h"
+
+void addServiceComponents(const QString &, std::vector<ComponentFactory> &)
+{
+}
