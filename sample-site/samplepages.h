@@ -17,6 +17,14 @@ namespace SamplePages {
 /** @brief Illinois results page of Powerball: jackpot, next draw and the ten latest draws. */
 [[nodiscard]] QString powerballPage(QDate today);
 
+/** @brief Florida game pages: the latest draw with its prize table, the next jackpot or drawing. */
+[[nodiscard]] QString lottoPage(QDate today);
+[[nodiscard]] QString cash4LifePage(QDate today);
+[[nodiscard]] QString fantasy5Page(QDate today);
+[[nodiscard]] QString jackpotTriplePlayPage(QDate today);
+/** @brief Florida Pick 2 to Pick 5 page (@p digits 2 to 5): today's evening and midday draws. */
+[[nodiscard]] QString pickPage(int digits, QDate today);
+
 /** @brief Whole HTML error page for a path the site does not serve, in the look of the site it belongs to. */
 [[nodiscard]] QString notFoundPage(const QString &path, QDate today);
 /** @brief Whole HTML error page for a request the site cannot answer, with the reason. */

@@ -65,6 +65,14 @@ void SampleSite::addRoutes()
     const QList<std::pair<QString, PageFunction>> pages {
         { u"/dbg/results/megamillions"_s, &SamplePages::megaMillionsPage },
         { u"/dbg/results/powerball"_s, &SamplePages::powerballPage },
+        { u"/lotto"_s, &SamplePages::lottoPage },
+        { u"/cash4Life"_s, &SamplePages::cash4LifePage },
+        { u"/fantasy5"_s, &SamplePages::fantasy5Page },
+        { u"/jackpotTriplePlay"_s, &SamplePages::jackpotTriplePlayPage },
+        { u"/pick2"_s, [](QDate today) { return SamplePages::pickPage(2, today); } },
+        { u"/pick3"_s, [](QDate today) { return SamplePages::pickPage(3, today); } },
+        { u"/pick4"_s, [](QDate today) { return SamplePages::pickPage(4, today); } },
+        { u"/pick5"_s, [](QDate today) { return SamplePages::pickPage(5, today); } },
     };
     for (const auto &[path, function] : pages) {
         const PageFunction generate = function;

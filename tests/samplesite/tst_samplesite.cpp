@@ -68,6 +68,137 @@ private:
 };
 
 const QString ballMarker = u"Game line number presented as a ball"_s;
+const QString cellMarker = u"submitForm=Submit'><div>"_s;
+
+// Every marker the results screens search for: none of them may stand in the parts that all pages share.
+const QStringList allMarkers {
+    u"jackpot-wins"_s,
+    u"drawDate-container__time"_s,
+    u"draw-result-"_s,
+    u"dbg-results__day-info"_s,
+    u"dbg-results__date-info"_s,
+    u"Game line multiplier"_s,
+    u"game-result-line-"_s,
+    ballMarker,
+    u"gameJackpot"_s,
+    u"regWeight"_s,
+    u"Next Jackpot:"_s,
+    u"Next Drawing:"_s,
+    u"rollover"_s,
+    u"column1"_s,
+    u"column2"_s,
+    u"column3"_s,
+    u"column4"_s,
+    u"columnLast"_s,
+    u"gamePageBalls"_s,
+    u"balls multiplier"_s,
+    u"Winning Numbers:"_s,
+    u"EZmatch"_s,
+    u"Number of Winners:"_s,
+    u"paddingTop3"_s,
+    cellMarker,
+};
+
+// One column of a prize table as a screen reads it: from an anchor, past some cells of the column,
+// then one value per prize level.
+struct ColumnRead
+{
+    QString anchor; // empty: from the start of the page
+    int anchorAdvance = 0;
+    QString marker;
+    int passedOver = 0;
+    int advance = 9;
+    QString end = u"</td><td"_s;
+};
+
+QStringList readColumn(Cutter &c, const ColumnRead &read, int levels)
+{
+    QStringList values;
+    c.rewind();
+    if (!read.anchor.isEmpty())
+        c.skipPast(read.anchor, read.anchorAdvance);
+    for (int i = 0; i < read.passedOver; ++i)
+        c.skipPast(read.marker, 7);
+    for (int i = 0; i < levels; ++i) {
+        c.skipPast(read.marker, read.advance);
+        values << c.cutBefore(read.end);
+    }
+    return values;
+}
+
+// Where each Florida draw-game screen finds its values.
+struct DrawGameLayout
+{
+    int levels = 0; // prize-table rows
+    int latestValues = 0; // values listed for the latest draw
+    QString caption;
+    QString rolloverEnd;
+    QList<ColumnRead> columns; // prize levels, winners, payouts, then the Xtra winners and payouts of Lotto
+    bool jackpot = true;
+    bool multiplier = false;
+    bool ezMatch = false;
+};
+
+DrawGameLayout drawGameLayout(const QString &game)
+{
+    const QString rollover = u"rollover"_s;
+    const ColumnRead lastColumn { {}, 0, u"columnLast"_s, 0, 12, u"</td></tr>"_s };
+    if (game == u"lotto"_s) {
+        return { 5, 6, u"Next Jackpot:"_s, u"<"_s,
+            { { rollover, 8, u"column1"_s, 1 }, { rollover, 8, u"column2"_s, 1 },
+                { rollover, 8, u"column3"_s, 1 }, { rollover, 8, u"column4"_s, 1 }, lastColumn },
+            true, true, true };
+    }
+    if (game == u"cash4Life"_s) {
+        return { 9, 6, u"Next Drawing:"_s, u"<"_s,
+            { { rollover, 8, u"column1"_s, 3 }, { rollover, 8, u"column2"_s, 2 },
+                { rollover, 8, u"column3"_s, 1, 9, u"<"_s } },
+            false, false, false };
+    }
+    if (game == u"fantasy5"_s) {
+        return { 4, 5, u"Next Jackpot:"_s, u"</p>"_s,
+            { { rollover, 8, u"column1"_s, 1 }, { u"fantasy5 rollover"_s, 17, u"column2"_s, 1 }, lastColumn },
+            true, false, true };
+    }
+    return { 11, 6, u"Next Jackpot:"_s, u"</p>"_s,
+        { { rollover, 8, u"column1"_s, 3 }, { rollover, 8, u"column2"_s, 0 }, lastColumn }, true, false,
+        false };
+}
+
+// The values listed for the latest draws of a game page: after each "gamePageBalls", the text of
+// the next elements that carry a title.
+QStringList latestValues(const QString &page, int draws, int perDraw, QString *error)
+{
+    Cutter c(page);
+    QStringList values;
+    c.rewind();
+    for (int d = 0; d < draws; ++d) {
+        c.skipPast(u"gamePageBalls", 13);
+        c.branch();
+        for (int i = 0; i < perDraw; ++i) {
+            c.skipPastSecondary(u"title", 5);
+            c.skipPastSecondary(u">", 1);
+            values << c.cutBeforeSecondary(u"<");
+        }
+    }
+    *error = c.error();
+    return values;
+}
+
+QString latestDrawDate(const QString &page)
+{
+    Cutter c(page);
+    c.rewind();
+    c.skipPast(u">Winning Numbers:</p>", 20);
+    c.skipPast(u"<p>", 3);
+    return c.cutBefore(u"</p>");
+}
+
+bool isCount(const QString &text)
+{
+    static const QRegularExpression pattern(u"^[0-9]{1,3}(,[0-9]{3})*$"_s);
+    return pattern.match(text).hasMatch();
+}
 
 } // namespace
 
@@ -88,6 +219,11 @@ private slots:
     void illinoisPageReadsAsTheScreenReadsIt();
     void pagesDependOnTheDateOnly_data();
     void pagesDependOnTheDateOnly();
+
+    void floridaDrawPageReadsAsTheScreenReadsIt_data();
+    void floridaDrawPageReadsAsTheScreenReadsIt();
+    void pickPageReadsAsTheScreenReadsIt_data();
+    void pickPageReadsAsTheScreenReadsIt();
 
 private:
     struct Reply
@@ -133,6 +269,14 @@ void tst_SampleSite::servesWholePages_data()
     const QDate today = m_site.today();
     QTest::newRow("mega millions") << u"/dbg/results/megamillions"_s << SamplePages::megaMillionsPage(today);
     QTest::newRow("powerball") << u"/dbg/results/powerball"_s << SamplePages::powerballPage(today);
+    QTest::newRow("lotto") << u"/lotto"_s << SamplePages::lottoPage(today);
+    QTest::newRow("cash4life") << u"/cash4Life"_s << SamplePages::cash4LifePage(today);
+    QTest::newRow("fantasy 5") << u"/fantasy5"_s << SamplePages::fantasy5Page(today);
+    QTest::newRow("jackpot triple play")
+        << u"/jackpotTriplePlay"_s << SamplePages::jackpotTriplePlayPage(today);
+    for (int digits = 2; digits <= 5; ++digits) {
+        QTest::addRow("pick %d", digits) << u"/pick%1"_s.arg(digits) << SamplePages::pickPage(digits, today);
+    }
 }
 
 void tst_SampleSite::servesWholePages()
@@ -158,6 +302,8 @@ void tst_SampleSite::answersUnknownPathsWith404_data()
     QTest::newRow("other illinois game") << u"/dbg/results/lotto"_s;
     QTest::newRow("below a served page") << u"/dbg/results/powerball/extra"_s;
     QTest::newRow("wrong letter case") << u"/DBG/results/megamillions"_s;
+    QTest::newRow("other florida game") << u"/pick6"_s;
+    QTest::newRow("florida game in other case") << u"/Lotto"_s;
 }
 
 void tst_SampleSite::answersUnknownPathsWith404()
@@ -347,6 +493,200 @@ void tst_SampleSite::pagesDependOnTheDateOnly()
 
     QCOMPARE(again, first);
     QVERIFY(otherDay != first);
+}
+
+void tst_SampleSite::floridaDrawPageReadsAsTheScreenReadsIt_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QDate>("latestDraw");
+    QTest::addColumn<QDate>("nextDraw");
+    QTest::addColumn<int>("whiteMax");
+    QTest::addColumn<int>("bonusMax");
+    QTest::addColumn<QString>("topLevel");
+
+    QTest::newRow("lotto on a draw day")
+        << u"lotto"_s << SamplePages::lottoPage(QDate(2026, 12, 16)) << QDate(2026, 12, 16)
+        << QDate(2026, 12, 19) << 53 << 0 << u"6-of-6"_s;
+    QTest::newRow("lotto between draws")
+        << u"lotto"_s << SamplePages::lottoPage(QDate(2026, 12, 18)) << QDate(2026, 12, 16)
+        << QDate(2026, 12, 19) << 53 << 0 << u"6-of-6"_s;
+    QTest::newRow("cash4life on new year's eve")
+        << u"cash4Life"_s << SamplePages::cash4LifePage(QDate(2026, 12, 31)) << QDate(2026, 12, 31)
+        << QDate(2027, 1, 1) << 60 << 4 << u"5-of-5 + CB"_s;
+    QTest::newRow("fantasy 5 on leap day")
+        << u"fantasy5"_s << SamplePages::fantasy5Page(QDate(2028, 2, 29)) << QDate(2028, 2, 29)
+        << QDate(2028, 3, 1) << 36 << 0 << u"5-of-5"_s;
+    QTest::newRow("jackpot triple play between draws")
+        << u"jackpotTriplePlay"_s << SamplePages::jackpotTriplePlayPage(QDate(2026, 12, 16))
+        << QDate(2026, 12, 15) << QDate(2026, 12, 18) << 46 << 0 << u"6-of-6"_s;
+    QTest::newRow("jackpot triple play on a draw day")
+        << u"jackpotTriplePlay"_s << SamplePages::jackpotTriplePlayPage(QDate(2027, 1, 1))
+        << QDate(2027, 1, 1) << QDate(2027, 1, 5) << 46 << 0 << u"6-of-6"_s;
+}
+
+void tst_SampleSite::floridaDrawPageReadsAsTheScreenReadsIt()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, page);
+    QFETCH(QDate, latestDraw);
+    QFETCH(QDate, nextDraw);
+    QFETCH(int, whiteMax);
+    QFETCH(int, bonusMax);
+    QFETCH(QString, topLevel);
+    const DrawGameLayout layout = drawGameLayout(game);
+
+    Cutter c(page);
+    QString jackpot, multiplier;
+    if (layout.jackpot) {
+        c.rewind();
+        c.skipPast(u"gameJackpot", 13);
+        jackpot = c.cutBefore(u"</p>");
+        if (layout.multiplier) {
+            c.skipPast(u"gamePageBalls", 13);
+            c.skipPast(u"balls multiplier", 16);
+            c.skipPast(u">", 1);
+            multiplier = c.cutBefore(u"<");
+        }
+    }
+    c.rewind();
+    c.skipPast(u"regWeight", 11);
+    const QString caption = c.cutBefore(u"</p>");
+    c.rewind();
+    c.skipPast(caption, 17);
+    c.skipPast(u"<p>", 3);
+    const QString nextDate = c.cutBefore(u"</p>");
+    c.rewind();
+    c.skipPast(u"rollover", 8);
+    c.skipPast(u">", 1);
+    const QString rawRollover = c.cutBefore(layout.rolloverEnd);
+    QList<QStringList> columns;
+    for (const ColumnRead &column : layout.columns)
+        columns << readColumn(c, column, layout.levels);
+    const QString latestDate = latestDrawDate(page);
+    QStringList ezMatch;
+    if (layout.ezMatch) {
+        c.rewind();
+        c.skipPast(u"gameJackpot", 11);
+        c.skipPast(u"EZmatch", 7);
+        c.skipPast(u"<tbody>", 7);
+        for (int i = 0; i < 3; ++i) {
+            c.skipPast(u"<td>", 4);
+            ezMatch << c.cutBefore(u"</td>");
+        }
+    }
+    QVERIFY2(c.error().isEmpty(), qPrintable(c.error()));
+    QString error;
+    const QStringList balls = latestValues(page, 1, layout.latestValues, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    if (layout.jackpot) {
+        QVERIFY2(QRegularExpression(u"^\\$[0-9][0-9,.]*( Million)?$"_s).match(jackpot).hasMatch(),
+            qPrintable(jackpot));
+    }
+    if (layout.multiplier)
+        QVERIFY2(
+            QRegularExpression(u"^x(2|3|4|5|10)$"_s).match(multiplier).hasMatch(), qPrintable(multiplier));
+    QCOMPARE(caption, layout.caption);
+    QCOMPARE(usEnglish.toDate(nextDate, u"dddd, MMMM d, yyyy"_s), nextDraw);
+    QCOMPARE(usEnglish.toDate(latestDate, u"dddd, MMMM d, yyyy"_s), latestDraw);
+    QVERIFY(!rawRollover.trimmed().isEmpty());
+    QVERIFY(rawRollover != rawRollover.trimmed());
+
+    // Prize levels, winners and payouts line up, one value per level.
+    QCOMPARE(columns[0].first(), topLevel);
+    QVERIFY(!columns[0].contains(QString()));
+    for (const QString &winners : columns[1])
+        QVERIFY2(isCount(winners), qPrintable(winners));
+    for (qsizetype i = 2; i < columns.size(); ++i) {
+        for (const QString &value : std::as_const(columns[i]))
+            QVERIFY2(!value.isEmpty() && !value.contains(u'<'), qPrintable(value));
+    }
+    if (layout.columns.size() > 3) {
+        for (const QString &winners : columns[3])
+            QVERIFY2(isCount(winners), qPrintable(winners));
+    }
+
+    // The latest draw's white balls in ascending order, then the extra ball where the game has one.
+    int last = 0;
+    for (qsizetype i = 0; i < balls.size(); ++i) {
+        bool number = false;
+        const int ball = balls[i].toInt(&number);
+        QVERIFY2(number, qPrintable(balls[i]));
+        if (bonusMax > 0 && i == balls.size() - 1) {
+            QVERIFY(ball >= 1 && ball <= bonusMax);
+        } else {
+            QVERIFY(ball > last && ball <= whiteMax);
+            last = ball;
+        }
+    }
+
+    if (layout.ezMatch) {
+        QCOMPARE(ezMatch[0], latestDraw.toString(u"MM/dd/yyyy"_s));
+        QVERIFY2(isCount(ezMatch[1]), qPrintable(ezMatch[1]));
+        QVERIFY2(ezMatch[2].startsWith(u'$') && isCount(ezMatch[2].mid(1)), qPrintable(ezMatch[2]));
+    }
+}
+
+void tst_SampleSite::pickPageReadsAsTheScreenReadsIt_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("topPrize");
+
+    const QDate day(2026, 12, 16);
+    QTest::newRow("pick 2") << 2 << SamplePages::pickPage(2, day) << day << u"$50"_s;
+    QTest::newRow("pick 3") << 3 << SamplePages::pickPage(3, day) << day << u"$500"_s;
+    QTest::newRow("pick 3 on new year's day")
+        << 3 << SamplePages::pickPage(3, QDate(2027, 1, 1)) << QDate(2027, 1, 1) << u"$500"_s;
+    QTest::newRow("pick 4") << 4 << SamplePages::pickPage(4, day) << day << u"$5,000"_s;
+    QTest::newRow("pick 5") << 5 << SamplePages::pickPage(5, day) << day << u"$50,000"_s;
+}
+
+void tst_SampleSite::pickPageReadsAsTheScreenReadsIt()
+{
+    QFETCH(int, digits);
+    QFETCH(QString, page);
+    QFETCH(QDate, today);
+    QFETCH(QString, topPrize);
+
+    Cutter c(page);
+    QStringList payouts, winners, dates, times;
+    c.rewind();
+    for (int p = 0; p < 2; ++p) {
+        c.skipPast(u"gameJackpot", 13);
+        payouts << c.cutBefore(u"</p>");
+    }
+    c.rewind();
+    for (int p = 0; p < 2; ++p) {
+        c.skipPast(u"Number of Winners:</em></span>", 30);
+        winners << c.cutBefore(u"</p>");
+    }
+    c.rewind();
+    for (int p = 0; p < 2; ++p) {
+        c.skipPast(u">Winning Numbers:</p>", 20);
+        c.skipPast(u"<p>", 3);
+        dates << c.cutBefore(u"</p>");
+    }
+    c.rewind();
+    for (int p = 0; p < 2; ++p) {
+        c.skipPast(u"paddingTop3", 13);
+        times << c.cutBefore(u"</h2>");
+    }
+    QVERIFY2(c.error().isEmpty(), qPrintable(c.error()));
+    QString error;
+    const QStringList recent = latestValues(page, 2, digits, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QCOMPARE(payouts, QStringList({ topPrize, topPrize }));
+    QVERIFY2(isCount(winners[0]) && isCount(winners[1]), qPrintable(winners.join(u" / "_s)));
+    QCOMPARE(usEnglish.toDate(dates[0], u"ddd, MMM d, yyyy"_s), today);
+    QCOMPARE(usEnglish.toDate(dates[1], u"ddd, MMM d, yyyy"_s), today);
+    QCOMPARE(times, QStringList({ u"Evening"_s, u"Midday"_s }));
+    QCOMPARE(recent.size(), 2 * digits);
+    for (const QString &digit : recent)
+        QVERIFY2(QRegularExpression(u"^[0-9]$"_s).match(digit).hasMatch(), qPrintable(digit));
 }
 
 QTEST_GUILESS_MAIN(tst_SampleSite)
