@@ -25,6 +25,14 @@ namespace SamplePages {
 /** @brief Florida Pick 2 to Pick 5 page (@p digits 2 to 5): today's evening and midday draws. */
 [[nodiscard]] QString pickPage(int digits, QDate today);
 
+/**
+ * @brief Florida winning-number search over a date range.
+ * @param gameName LOTTO, Cash4Life, FANTASY5, JACKPOTTRIPLEPLAY or PICK2 to PICK5 (any letter case)
+ * @return the results page with one row per draw day from @p from to @p to (and not after @p today),
+ *         oldest first; an empty string for a game name the site does not know
+ */
+[[nodiscard]] QString rangeSearchPage(const QString &gameName, QDate from, QDate to, QDate today);
+
 /** @brief Whole HTML error page for a path the site does not serve, in the look of the site it belongs to. */
 [[nodiscard]] QString notFoundPage(const QString &path, QDate today);
 /** @brief Whole HTML error page for a request the site cannot answer, with the reason. */

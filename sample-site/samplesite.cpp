@@ -1,10 +1,13 @@
 #include "samplesite.h"
 
+#include "floridaformat.h"
+
 #include <QHostAddress>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +19,65 @@ QHttpServerResponse htmlResponse(
     const QString &page, QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok)
 {
     return QHttpServerResponse(htmlType, page.toUtf8(), status);
+}
+
+// The longest window the winning-number search answers.
+constexpr qint64 longestSearchDays = 366;
+
+// What a winning-number search asks for; a non-empty error when the query cannot be answered.
+struct Search
+{
+    QString game;
+    QDate from;
+    QDate to;
+    QString error;
+};
+
+// A date as the search form takes it: month/day/year, the year with four digits.
+QDate searchDate(const QString &text)
+{
+    const QStringList parts = text.split(u'/');
+    if (parts.size() != 3 || parts[0].size() > 2 || parts[1].size() > 2 || parts[2].size() != 4)
+        return {};
+    bool month = false;
+    bool day = false;
+    bool year = false;
+    const QDate date(parts[2].toInt(&year), parts[0].toInt(&month), parts[1].toInt(&day));
+    return month && day && year ? date : QDate();
+}
+
+// Reads the query as it came over the wire, so that the "%2F" in the dates are decoded exactly once.
+Search parseSearch(const QString &rawQuery)
+{
+    QHash<QString, QString> values;
+    for (const QString &pair : rawQuery.split(u'&', Qt::SkipEmptyParts)) {
+        const qsizetype equals = pair.indexOf(u'=');
+        const QString key = equals < 0 ? pair : pair.left(equals);
+        QString value = equals < 0 ? QString() : pair.mid(equals + 1);
+        value.replace(u'+', u' ');
+        if (!values.contains(key))
+            values.insert(key, QUrl::fromPercentEncoding(value.toUtf8()));
+    }
+
+    Search search;
+    search.game = values.value(u"gameNameIn"_s);
+    const QString type = values.value(u"searchTypeIn"_s);
+    if (type == u"range"_s) {
+        search.from = searchDate(values.value(u"fromDateIn"_s));
+        search.to = searchDate(values.value(u"toDateIn"_s));
+    } else if (type == u"date"_s) {
+        search.from = search.to = searchDate(values.value(u"singleDateIn"_s));
+    } else {
+        search.error = u"Please choose a search type."_s;
+        return search;
+    }
+    if (!FloridaFormat::gameFromSearchName(search.game))
+        search.error = u"Please choose a game."_s;
+    else if (!search.from.isValid() || !search.to.isValid())
+        search.error = u"Please enter the dates as mm/dd/yyyy."_s;
+    else if (search.from.daysTo(search.to) > longestSearchDays)
+        search.error = u"Please search at most one year at a time."_s;
+    return search;
 }
 
 } // namespace
@@ -78,6 +140,15 @@ void SampleSite::addRoutes()
         const PageFunction generate = function;
         m_server->route(path, [this, generate] { return htmlResponse(generate(m_today)); });
     }
+
+    m_server->route(u"/site/winningNumberSearch"_s, [this](const QHttpServerRequest &request) {
+        const Search search = parseSearch(request.url().query(QUrl::FullyEncoded));
+        if (!search.error.isEmpty()) {
+            return htmlResponse(SamplePages::badRequestPage(search.error, m_today),
+                QHttpServerResponse::StatusCode::BadRequest);
+        }
+        return htmlResponse(SamplePages::rangeSearchPage(search.game, search.from, search.to, m_today));
+    });
 
     m_server->setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         responder.write(SamplePages::notFoundPage(request.url().path(), m_today).toUtf8(), htmlType,

@@ -14,7 +14,7 @@ class QHttpServer;
  * and the Florida game pages and range search, generated for the site's notion of today.
  *
  * Paths: "/dbg/results/megamillions", "/dbg/results/powerball", "/lotto", "/cash4Life", "/fantasy5",
- * "/jackpotTriplePlay" and "/pick2" to "/pick5". Every other path
+ * "/jackpotTriplePlay", "/pick2" to "/pick5" and "/site/winningNumberSearch". Every other path
  * gets a 404 page. Pages are text/html in UTF-8.
  */
 class SampleSite

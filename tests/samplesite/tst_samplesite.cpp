@@ -194,6 +194,100 @@ QString latestDrawDate(const QString &page)
     return c.cutBefore(u"</p>");
 }
 
+// The range-search address as the Florida screens compose it.
+QString searchLink(const QString &game, QDate from, QDate to)
+{
+    QString filters;
+    for (int i = 1; i <= 6; ++i)
+        filters += u"&n%1In="_s.arg(i);
+    filters += u"&pbIn=&mbIn=&lbIn=&pnIn=&cbIn="_s;
+    for (int i = 7; i <= 24; ++i)
+        filters += u"&n%1In="_s.arg(i);
+    return u"/site/winningNumberSearch?searchTypeIn=range&gameNameIn="_s + game
+        + u"&singleDateIn=&fromDateIn="_s + from.toString(u"MM'%2F'dd'%2F'yyyy"_s) + u"&toDateIn="_s
+        + to.toString(u"MM'%2F'dd'%2F'yyyy"_s) + filters + u"&submitForm=Submit"_s;
+}
+
+// Cell markers counted as the screens count them: the count stops at a marker at position 0.
+int countCells(const QString &page)
+{
+    int cells = 0;
+    QString rest = page;
+    while (rest.indexOf(cellMarker) > 0) {
+        rest = rest.mid(rest.indexOf(cellMarker) + 24);
+        ++cells;
+    }
+    return cells;
+}
+
+// One row of a range search: its date and, per draw, the numbers and the extra value.
+struct SearchRow
+{
+    QString date;
+    QList<QStringList> numbers;
+    QStringList extras;
+};
+
+// Splits a draw game's numbers cell at its dashes, with the extra token (if any) as the last part.
+void splitNumbers(const QString &cell, const QString &token, int count, SearchRow &row, QString *error)
+{
+    QString s;
+    if (token.isEmpty()) {
+        s = u"- "_s + cell + u" -"_s;
+    } else {
+        const qsizetype at = cell.indexOf(token);
+        if (at < 0) {
+            *error = u"no "_s + token + u" in "_s + cell;
+            return;
+        }
+        s = u"- "_s + cell.left(at).trimmed() + u" - "_s + cell.mid(at) + u" -"_s;
+    }
+    QStringList numbers;
+    for (int i = 0; i < count + (token.isEmpty() ? 0 : 1); ++i) {
+        s = s.mid(s.indexOf(u'-') + 1);
+        const qsizetype next = s.indexOf(u'-');
+        if (next < 0) {
+            *error = u"too few numbers in "_s + cell;
+            return;
+        }
+        numbers << s.left(next).trimmed();
+    }
+    if (!token.isEmpty())
+        row.extras << numbers.takeLast().remove(u"CB"_s).trimmed();
+    row.numbers << numbers;
+}
+
+QList<SearchRow> readSearchRows(
+    const QString &page, int cellsPerRow, int count, const QString &token, QString *error)
+{
+    QList<SearchRow> rows;
+    Cutter c(page);
+    c.rewind();
+    const int rowCount = countCells(page) / cellsPerRow;
+    for (int r = 0; r < rowCount && error->isEmpty(); ++r) {
+        SearchRow row;
+        c.skipPast(cellMarker, 24);
+        row.date = c.cutBefore(u"</div></a></td>");
+        if (cellsPerRow == 2) {
+            c.skipPast(cellMarker, 24);
+            splitNumbers(c.cutBefore(u"</div></a>"), token, count, row, error);
+        } else {
+            for (int draw = 0; draw < 2; ++draw) {
+                c.skipPast(cellMarker, 24);
+                const QString cell = c.cutBefore(u"</div></a></td>");
+                QStringList digits;
+                for (int k = 0; k < count; ++k)
+                    digits << cell.mid(4 * k, 1);
+                row.numbers << digits;
+            }
+        }
+        rows << row;
+    }
+    if (error->isEmpty())
+        *error = c.error();
+    return rows;
+}
+
 bool isCount(const QString &text)
 {
     static const QRegularExpression pattern(u"^[0-9]{1,3}(,[0-9]{3})*$"_s);
@@ -224,6 +318,13 @@ private slots:
     void floridaDrawPageReadsAsTheScreenReadsIt();
     void pickPageReadsAsTheScreenReadsIt_data();
     void pickPageReadsAsTheScreenReadsIt();
+
+    void searchAnswersTheScreensHistoryLink_data();
+    void searchAnswersTheScreensHistoryLink();
+    void searchListsTheDrawDaysOfItsWindow_data();
+    void searchListsTheDrawDaysOfItsWindow();
+    void searchRejectsMalformedQueries_data();
+    void searchRejectsMalformedQueries();
 
 private:
     struct Reply
@@ -304,6 +405,7 @@ void tst_SampleSite::answersUnknownPathsWith404_data()
     QTest::newRow("wrong letter case") << u"/DBG/results/megamillions"_s;
     QTest::newRow("other florida game") << u"/pick6"_s;
     QTest::newRow("florida game in other case") << u"/Lotto"_s;
+    QTest::newRow("other search page") << u"/site/winningNumberSearchAll?gameNameIn=LOTTO"_s;
 }
 
 void tst_SampleSite::answersUnknownPathsWith404()
@@ -687,6 +789,201 @@ void tst_SampleSite::pickPageReadsAsTheScreenReadsIt()
     QCOMPARE(recent.size(), 2 * digits);
     for (const QString &digit : recent)
         QVERIFY2(QRegularExpression(u"^[0-9]$"_s).match(digit).hasMatch(), qPrintable(digit));
+}
+
+void tst_SampleSite::searchAnswersTheScreensHistoryLink_data()
+{
+    QTest::addColumn<QString>("gamePath");
+    QTest::addColumn<QString>("searchName");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<int>("daysBack");
+    QTest::addColumn<QList<int>>("drawDays");
+    QTest::addColumn<int>("numbers");
+    QTest::addColumn<int>("numberMax");
+    QTest::addColumn<QString>("token");
+
+    const QList<int> daily { 1, 2, 3, 4, 5, 6, 7 };
+    const QString longForm = u"dddd, MMMM d, yyyy"_s;
+    const QString shortForm = u"ddd, MMM d, yyyy"_s;
+    QTest::newRow("lotto") << u"/lotto"_s << u"LOTTO"_s << longForm << 60
+                           << QList<int> { Qt::Wednesday, Qt::Saturday } << 6 << 53 << u"x"_s;
+    QTest::newRow("cash4life") << u"/cash4Life"_s << u"Cash4Life"_s << longForm << 60 << daily << 5 << 60
+                               << u"CB"_s;
+    QTest::newRow("fantasy 5") << u"/fantasy5"_s << u"FANTASY5"_s << longForm << 60 << daily << 5 << 36
+                               << QString();
+    QTest::newRow("jackpot triple play")
+        << u"/jackpotTriplePlay"_s << u"JACKPOTTRIPLEPLAY"_s << longForm << 60
+        << QList<int> { Qt::Tuesday, Qt::Friday } << 6 << 46 << QString();
+    for (int digits = 2; digits <= 5; ++digits) {
+        QTest::addRow("pick %d", digits) << u"/pick%1"_s.arg(digits) << u"PICK%1"_s.arg(digits) << shortForm
+                                         << 20 << daily << digits << 9 << QString();
+    }
+}
+
+void tst_SampleSite::searchAnswersTheScreensHistoryLink()
+{
+    QFETCH(QString, gamePath);
+    QFETCH(QString, searchName);
+    QFETCH(QString, dateFormat);
+    QFETCH(int, daysBack);
+    QFETCH(QList<int>, drawDays);
+    QFETCH(int, numbers);
+    QFETCH(int, numberMax);
+    QFETCH(QString, token);
+    const bool pick = gamePath.startsWith(u"/pick"_s);
+    const int cellsPerRow = pick ? 3 : 2;
+
+    // The window the screen asks for: it ends the day before the game page's latest draw.
+    const Reply gamePage = get(gamePath);
+    QCOMPARE(gamePage.status, 200);
+    const QDate latest = usEnglish.toDate(latestDrawDate(gamePage.body), dateFormat);
+    QVERIFY(latest.isValid());
+    const QDate to = latest.addDays(-1);
+    const QDate from = to.addDays(-daysBack);
+
+    const Reply search = get(searchLink(searchName, from, to));
+    QCOMPARE(search.status, 200);
+    QCOMPARE(search.contentType, u"text/html; charset=utf-8"_s);
+    QVERIFY(search.body.endsWith(u"</html>\n"_s));
+    QCOMPARE(search.body.count(cellMarker) % cellsPerRow, 0);
+    QString error;
+    const QList<SearchRow> rows = readSearchRows(search.body, cellsPerRow, numbers, token, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // One row per draw day of the window, oldest first, so that the last rows are the newest.
+    qsizetype expectedRows = 0;
+    for (QDate d = from; d <= to; d = d.addDays(1))
+        expectedRows += drawDays.contains(d.dayOfWeek()) ? 1 : 0;
+    QCOMPARE(rows.size(), expectedRows);
+    QVERIFY(rows.size() >= 10);
+    QDate previous = from.addDays(-1);
+    for (const SearchRow &row : rows) {
+        const QDate date = QDate::fromString(row.date, u"MM/dd/yyyy"_s);
+        QVERIFY2(date > previous && date <= to && drawDays.contains(date.dayOfWeek()), qPrintable(row.date));
+        previous = date;
+        QCOMPARE(row.numbers.size(), pick ? 2 : 1);
+        for (const QStringList &draw : row.numbers) {
+            QCOMPARE(draw.size(), numbers);
+            int last = 0;
+            for (const QString &text : draw) {
+                bool isNumber = false;
+                const int n = text.toInt(&isNumber);
+                QVERIFY2(isNumber && n >= 0 && n <= numberMax, qPrintable(text));
+                if (!pick) {
+                    QVERIFY2(n > last, qPrintable(draw.join(u' ')));
+                    last = n;
+                }
+            }
+        }
+        if (token == u"x"_s)
+            QVERIFY2(QRegularExpression(u"^x(2|3|4|5|10)$"_s).match(row.extras[0]).hasMatch(),
+                qPrintable(row.extras[0]));
+        if (token == u"CB"_s)
+            QVERIFY2(
+                QRegularExpression(u"^[1-4]$"_s).match(row.extras[0]).hasMatch(), qPrintable(row.extras[0]));
+    }
+
+    // The game page's latest draw is the one the search lists for that day.
+    const Reply latestSearch = get(searchLink(searchName, latest, latest));
+    const QList<SearchRow> latestRows
+        = readSearchRows(latestSearch.body, cellsPerRow, numbers, token, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(latestRows.size(), 1);
+    const SearchRow &row = latestRows.first();
+    QStringList listed;
+    if (pick) {
+        // The page shows the evening draw first; the search row lists midday, then evening.
+        listed = row.numbers[1] + row.numbers[0];
+    } else {
+        listed = row.numbers[0];
+        if (token == u"CB"_s)
+            listed << row.extras[0];
+    }
+    const QStringList shown
+        = latestValues(gamePage.body, pick ? 2 : 1, int(listed.size()) / (pick ? 2 : 1), &error);
+    QCOMPARE(shown, listed);
+    if (token == u"x"_s) {
+        Cutter c(gamePage.body);
+        c.rewind();
+        c.skipPast(u"balls multiplier", 16);
+        c.skipPast(u">", 1);
+        QCOMPARE(c.cutBefore(u"<"), row.extras[0]);
+    }
+}
+
+void tst_SampleSite::searchListsTheDrawDaysOfItsWindow_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("cellsPerRow");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("lotto window reaching past today")
+        << searchLink(u"LOTTO"_s, QDate(2026, 12, 10), QDate(2026, 12, 31)) << 2 << 2;
+    QTest::newRow("lotto day without a draw")
+        << searchLink(u"LOTTO"_s, QDate(2026, 12, 15), QDate(2026, 12, 15)) << 2 << 0;
+    QTest::newRow("window ending before it starts")
+        << searchLink(u"FANTASY5"_s, QDate(2026, 12, 10), QDate(2026, 12, 1)) << 2 << 0;
+    QTest::newRow("cash4life over leap february")
+        << searchLink(u"Cash4Life"_s, QDate(2024, 2, 1), QDate(2024, 2, 29)) << 2 << 29;
+    QTest::newRow("jackpot triple play across the new year")
+        << searchLink(u"JACKPOTTRIPLEPLAY"_s, QDate(2025, 12, 20), QDate(2026, 1, 10)) << 2 << 6;
+    QTest::newRow("pick 4 on one day")
+        << searchLink(u"PICK4"_s, QDate(2026, 12, 1), QDate(2026, 12, 1)) << 3 << 1;
+    QTest::newRow("game name in lower case")
+        << searchLink(u"cash4life"_s, QDate(2026, 12, 1), QDate(2026, 12, 10)) << 2 << 10;
+    QTest::newRow("dates with plain slashes")
+        << u"/site/winningNumberSearch?searchTypeIn=range&gameNameIn=PICK2&fromDateIn=12/1/2026&toDateIn=12/5/2026"_s
+        << 3 << 5;
+    QTest::newRow("single date search")
+        << u"/site/winningNumberSearch?searchTypeIn=date&gameNameIn=LOTTO&singleDateIn=12%2F12%2F2026"_s << 2
+        << 1;
+}
+
+void tst_SampleSite::searchListsTheDrawDaysOfItsWindow()
+{
+    QFETCH(QString, query);
+    QFETCH(int, cellsPerRow);
+    QFETCH(int, rows);
+
+    const Reply reply = get(query);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(countCells(reply.body), rows * cellsPerRow);
+}
+
+void tst_SampleSite::searchRejectsMalformedQueries_data()
+{
+    QTest::addColumn<QString>("query");
+
+    const QString path = u"/site/winningNumberSearch"_s;
+    QTest::newRow("no query") << path;
+    QTest::newRow("no search type") << path
+            + u"?gameNameIn=LOTTO&fromDateIn=12%2F01%2F2026&toDateIn=12%2F10%2F2026"_s;
+    QTest::newRow("unknown search type") << path
+            + u"?searchTypeIn=numbers&gameNameIn=LOTTO&fromDateIn=12%2F01%2F2026&toDateIn=12%2F10%2F2026"_s;
+    QTest::newRow("no game") << path
+            + u"?searchTypeIn=range&fromDateIn=12%2F01%2F2026&toDateIn=12%2F10%2F2026"_s;
+    QTest::newRow("game of another site")
+        << searchLink(u"POWERBALL"_s, QDate(2026, 12, 1), QDate(2026, 12, 10));
+    QTest::newRow("no to-date") << path + u"?searchTypeIn=range&gameNameIn=LOTTO&fromDateIn=12%2F01%2F2026"_s;
+    QTest::newRow("day out of range")
+        << path + u"?searchTypeIn=range&gameNameIn=LOTTO&fromDateIn=11%2F31%2F2026&toDateIn=12%2F10%2F2026"_s;
+    QTest::newRow("iso date") << path
+            + u"?searchTypeIn=range&gameNameIn=LOTTO&fromDateIn=2026-12-01&toDateIn=2026-12-10"_s;
+    QTest::newRow("two-digit year") << path
+            + u"?searchTypeIn=range&gameNameIn=LOTTO&fromDateIn=12%2F01%2F26&toDateIn=12%2F10%2F26"_s;
+    QTest::newRow("window of two years") << searchLink(u"PICK3"_s, QDate(2024, 12, 1), QDate(2026, 12, 1));
+}
+
+void tst_SampleSite::searchRejectsMalformedQueries()
+{
+    QFETCH(QString, query);
+
+    const Reply reply = get(query);
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(reply.contentType, u"text/html; charset=utf-8"_s);
+    QVERIFY(reply.body.startsWith(u"<!DOCTYPE html>"_s));
+    QVERIFY(reply.body.endsWith(u"</html>\n"_s));
+    QVERIFY(!reply.body.contains(cellMarker));
 }
 
 QTEST_GUILESS_MAIN(tst_SampleSite)
