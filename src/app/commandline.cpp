@@ -20,6 +20,7 @@ Options:
   --push-broker URL   push-message broker (mqtt:// or mqtts://)
   --ad-server URL     house-ad server base address
   --json              print `show` output as one JSON object
+  --screenshot FILE   with `show`: also render the screen into FILE (PNG)
   --port N            port of `serve-sample` (default 8123; 0 picks a free one)
   --list-screens      print the names of the results screens, one a line
   --help, --version
@@ -107,6 +108,11 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             if (!ok || seconds <= 0 || seconds > 86400)
                 return fail(u"--timeout needs a number of seconds between 0 and 86400"_s);
             result.timeoutSeconds = seconds;
+        } else if (option == "--screenshot"_L1) {
+            const auto text = value();
+            if (!text || text->isEmpty())
+                return fail(u"--screenshot needs a file name"_s);
+            result.screenshotFile = *text;
         } else if (option == "--settings"_L1) {
             const auto text = value();
             if (!text || text->isEmpty())

@@ -14,6 +14,7 @@ struct CommandLine
     Mode mode = Mode::Window;
     QString screen;
     bool json = false;
+    QString screenshotFile;
     bool demo = false;
     QUrl floridaUrl;
     QUrl illinoisUrl;

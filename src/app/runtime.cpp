@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QImage>
 #include <QTimer>
 
 #include <cstdio>
@@ -104,6 +106,16 @@ int runShow(const CommandLine &options)
         return 1;
     }
     runtime.platform().log().setCapturing(true);
+
+    // A screenshot needs the screen in a window; the software renderer works without a GPU.
+    std::unique_ptr<QQuickWindow> window;
+    if (!options.screenshotFile.isEmpty()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        window = std::make_unique<QQuickWindow>();
+        window->resize(412, 915);
+        runtime.layouts().setParentItem(window->contentItem());
+        window->show();
+    }
     runtime.scenes().load(options.screen);
     if (runtime.scenes().currentName() != options.screen) {
         for (const QString &error : runtime.layouts().lastErrors())
@@ -132,6 +144,14 @@ int runShow(const CommandLine &options)
     const QByteArray output = options.json ? snapshotJson(snapshot) + '\n' : snapshotText(snapshot).toUtf8();
     std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
     std::fflush(stdout);
+    if (window) {
+        QCoreApplication::processEvents();
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(options.screenshotFile)) {
+            printError(u"cannot write the screenshot to %1"_s.arg(options.screenshotFile));
+            return 1;
+        }
+    }
     if (timedOut) {
         printError(u"the screen's routines did not end within %1 s"_s.arg(options.timeoutSeconds));
         return 3;

@@ -3,6 +3,8 @@
 #include "testserver.h"
 
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void golden_data();
     void golden();
     void networkErrorShowsLoading();
+    void screenshot();
     void commandLineErrors_data();
     void commandLineErrors();
 };
@@ -107,6 +110,24 @@ void tst_Show::networkErrorShowsLoading()
     const QJsonObject object = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(object.value("log"_L1).toArray(), QJsonArray{u"HATA! Tarih Çekilemedi"_s});
     QCOMPARE(object.value("labels"_L1).toObject().value("JackpotObj"_L1).toString(), u"Loading..."_s);
+}
+
+void tst_Show::screenshot()
+{
+    SampleSite site(QDate(2026, 12, 23));
+    QVERIFY(site.listen());
+    QTemporaryDir directory;
+    const QString file = directory.filePath(u"powerball.png"_s);
+    const Result result = runApp({u"show"_s, u"PowerBall"_s, u"--illinois-url"_s, site.baseUrl().toString(),
+                                  u"--screenshot"_s, file});
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+    const QImage image(file);
+    QCOMPARE(image.size(), QSize(412, 915));
+    // Drawn, not blank: the header alone has more than one colour.
+    QSet<QRgb> colours;
+    for (int x = 0; x < image.width(); x += 7)
+        colours.insert(image.pixel(x, 40));
+    QVERIFY(colours.size() > 1);
 }
 
 void tst_Show::commandLineErrors_data()
