@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -9,13 +11,16 @@ using namespace Qt::Literals::StringLiterals;
 
 TestServer::TestServer(QObject *parent)
     : QObject(parent)
+    , m_server(std::make_unique<QTcpServer>())
 {
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            ++m_connections;
-            serve(socket);
-        }
-    });
+}
+
+void TestServer::accept()
+{
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        ++m_connections;
+        serve(socket);
+    }
 }
 
 void TestServer::route(const QByteArray &path, Response response)
@@ -25,12 +30,31 @@ void TestServer::route(const QByteArray &path, Response response)
 
 bool TestServer::listen()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &TestServer::accept);
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+bool TestServer::listenTls()
+{
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(testCertificate());
+    configuration.setPrivateKey(QSslKey(testData(u"tls/localhost.key"_s), QSsl::Rsa));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server->setSslConfiguration(configuration);
+    m_server = std::move(server);
+    m_tls = true;
+    return listen();
 }
 
 QUrl TestServer::baseUrl() const
 {
-    return QUrl(u"http://127.0.0.1:%1"_s.arg(port()));
+    return QUrl(u"%1://127.0.0.1:%2"_s.arg(m_tls ? u"https"_s : u"http"_s).arg(port()));
+}
+
+QSslCertificate testCertificate()
+{
+    return QSslCertificate(testData(u"tls/localhost.crt"_s));
 }
 
 void TestServer::serve(QTcpSocket *socket)

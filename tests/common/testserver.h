@@ -5,7 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QTcpServer>
+#include <QSslCertificate>
 #include <QUrl>
+
+#include <memory>
 
 #include <functional>
 
@@ -45,7 +48,9 @@ public:
     void page(const QByteArray &path, const QByteArray &body) { route(path, {200, body}); }
 
     [[nodiscard]] bool listen();
-    [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
+    /** @brief Listens for TLS with tests/data/tls/localhost.crt, a self-signed certificate for 127.0.0.1. */
+    [[nodiscard]] bool listenTls();
+    [[nodiscard]] quint16 port() const { return m_server->serverPort(); }
     [[nodiscard]] QUrl baseUrl() const;
 
     /** @brief Request targets (path and query as sent), in order of arrival. */
@@ -59,17 +64,22 @@ Q_SIGNALS:
     void connectionAbandoned();
 
 private:
+    void accept();
     void serve(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &target);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
     QHash<QByteArray, Response> m_routes;
     QList<QByteArray> m_requests;
+    bool m_tls = false;
     int m_abandoned = 0;
     int m_connections = 0;
 };
 
 Q_DECLARE_METATYPE(TestServer::Response)
+
+/** @brief The certificate of TestServer::listenTls(), for a client that is to trust it. */
+[[nodiscard]] QSslCertificate testCertificate();
 
 /** @brief The contents of a test data file (tests/data/...). */
 [[nodiscard]] QByteArray testData(const QString &relativePath);

@@ -5,6 +5,7 @@
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void responses_data();
     void responses();
     void redirects();
+    void tls_data();
+    void tls();
     void siteOverrideKeepsPathAndQueryAsWritten();
     void decodeBody_data();
     void decodeBody();
@@ -129,6 +132,50 @@ void tst_Http::redirects()
     QVERIFY(server.requests().count("/loop") <= HttpLimits().maxRedirects + 1);
 
     QVERIFY(get(server, "/elsewhere").networkError);
+}
+
+void tst_Http::tls_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("networkError");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("self-signed certificate is refused") << false << QByteArray("/page") << true << QString();
+    QTest::newRow("trusted certificate") << true << QByteArray("/page") << false << u"secure"_s;
+    QTest::newRow("redirect within HTTPS") << true << QByteArray("/moved") << false << u"secure"_s;
+    QTest::newRow("redirect from HTTPS to plain HTTP") << true << QByteArray("/downgrade") << true << QString();
+}
+
+void tst_Http::tls()
+{
+    QFETCH(bool, trusted);
+    QFETCH(QByteArray, path);
+
+    TestServer plain;
+    QVERIFY(plain.listen());
+    plain.page("/page", "not secure");
+    TestServer server;
+    QVERIFY(server.listenTls());
+    const QByteArray base = server.baseUrl().toString().toLatin1();
+    server.page("/page", "secure");
+    server.route("/moved", {301, {}, "text/html", {{"Location", base + "/page"}}});
+    server.route("/downgrade", {302, {}, "text/html", {{"Location", plain.baseUrl().toString().toLatin1() + "/page"}}});
+
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    if (trusted) {
+        QSslConfiguration configuration = original;
+        configuration.addCaCertificate(testCertificate());
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+    const Outcome outcome = get(server, path);
+    QSslConfiguration::setDefaultConfiguration(original);
+
+    QVERIFY(outcome.done);
+    QTEST(outcome.networkError, "networkError");
+    if (!outcome.networkError)
+        QTEST(outcome.text, "text");
+    QVERIFY(plain.requests().isEmpty());
 }
 
 void tst_Http::siteOverrideKeepsPathAndQueryAsWritten()
