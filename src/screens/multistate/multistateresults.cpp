@@ -54,11 +54,11 @@ void MultiStateResults<Screen>::ClearTexts()
 template<typename Screen>
 Routine MultiStateResults<Screen>::GetResult()
 {
-    return fetchAndRead(Screen::ResultLink, index, u"Hata"_s, [this] { ReadPage(); });
+    return fetchAndRead(Screen::ResultLink, index, u"Hata"_s, [this] { ReadGamePage(); });
 }
 
 template<typename Screen>
-void MultiStateResults<Screen>::ReadPage()
+void MultiStateResults<Screen>::ReadGamePage()
 {
     MarkerCursor page(index, indexnew, indexneww, IndexStart, IndexEnd);
 

@@ -27,6 +27,12 @@ public:
     void ClearTexts();
     void WriteObjText();
 
+    /**
+     * @brief The reading block of GetResult: reads the page in `index`, then writes the
+     * labels. A failing step throws; GetResult's catch-all takes it.
+     */
+    void ReadGamePage();
+
     QString Jackpot;
     QString DrawClose;
     QStringList Balls;
@@ -42,5 +48,4 @@ public:
 
 private:
     Routine GetResult();
-    void ReadPage();
 };
