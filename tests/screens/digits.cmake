@@ -1,0 +1,2 @@
+lottery_add_test(tst_pickresults SOURCES tst_pickresults.cpp tst_picksearchpage.h LIBS screens_digits testsupport)
+lottery_add_test(tst_testscreen SOURCES tst_testscreen.cpp tst_picksearchpage.h LIBS screens_digits testsupport)
