@@ -1,0 +1,1 @@
+lottery_add_test(tst_drawhistory SOURCES tst_drawhistory.cpp LIBS screens_draw testsupport)
