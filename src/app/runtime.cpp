@@ -1,5 +1,8 @@
 #include "runtime.h"
 
+#include "buildsettings.h"
+#include "houseadserver.h"
+#include "mqttpushclient.h"
 #include "samplesite.h"
 #include "sceneregistry.h"
 #include "sites.h"
@@ -11,6 +14,8 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -21,11 +26,32 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+/** The push client for @p broker: none configured, a client that raises no events. */
+std::unique_ptr<PushClient> pushClient(const QUrl &broker)
+{
+    if (broker.isEmpty())
+        return std::make_unique<PushClient>();
+    return std::make_unique<MqttPushClient>(broker);
+}
+
+/** The address given on the command line, else the build setting's (which may be empty). */
+QUrl configured(const QUrl &given, const char *buildSetting)
+{
+    return given.isEmpty() ? QUrl(QString::fromUtf8(buildSetting)) : given;
+}
+
+} // namespace
+
 AppRuntime::AppRuntime(const CommandLine &options, Clock &clock)
     : m_http(m_network)
+    , m_push(pushClient(configured(options.pushBroker, BuildSettings::pushBroker)))
+    , m_ads(m_network, configured(options.adServer, BuildSettings::adServer))
+    , m_services{*m_push, m_ads}
     , m_settings(options.settingsFile)
     , m_platform(clock, m_http, m_settings, m_system)
-    , m_registry(buildSceneRegistry())
+    , m_registry(buildSceneRegistry(&m_services))
     , m_layouts(m_qml, m_platform.dispatcher())
     , m_scenes(m_platform, m_registry, m_layouts)
     , m_options(options)
@@ -52,6 +78,13 @@ bool AppRuntime::startSampleSite()
         m_http.setSiteOverride(Sites::illinoisHost(), m_sample->baseUrl());
     if (m_options.floridaUrl.isEmpty())
         m_http.setSiteOverride(Sites::floridaHost(), m_sample->baseUrl());
+    // The demo's house ads; an ad server given on the command line wins.
+    if (m_options.adServer.isEmpty()) {
+        m_adServer = std::make_unique<HouseAdServer>();
+        if (!m_adServer->listen(0))
+            return false;
+        m_ads.setServer(m_adServer->baseUrl());
+    }
     return true;
 }
 
@@ -181,6 +214,26 @@ int runWindow(const CommandLine &options)
             root->forceActiveFocus();
     };
 
+    // The banner at the bottom of the window, over every screen, shows the ad of the bottom
+    // banner view; the screens keep that strip free at the end of their content.
+    QQmlComponent bannerComponent(&runtime.qml(), QUrl(u"qrc:/Lottery/components/Banner.qml"_s));
+    const std::unique_ptr<QObject> banner(bannerComponent.create());
+    if (auto *item = qobject_cast<QQuickItem *>(banner.get())) {
+        item->setParentItem(window.contentItem());
+        item->setZ(1);
+        runtime.ads().onShownChanged = [&runtime, item = QPointer<QQuickItem>(item)](AdPosition position) {
+            if (position != AdPosition::Bottom || !item)
+                return;
+            const HouseAd ad = runtime.ads().shownAd(position).value_or(HouseAd());
+            item->setProperty("image", ad.image);
+            item->setProperty("link", ad.link);
+            item->setProperty("text", ad.text);
+        };
+    } else {
+        for (const QQmlError &error : bannerComponent.errors())
+            printError(error.toString());
+    }
+
     runtime.scenes().load(u"StartUp"_s);
     if (runtime.scenes().currentName().isEmpty()) {
         for (const QString &error : runtime.layouts().lastErrors())
@@ -191,6 +244,7 @@ int runWindow(const CommandLine &options)
     runtime.platform().frames().start();
     const int status = QCoreApplication::exec();
     runtime.platform().frames().stop();
+    runtime.ads().onShownChanged = {};
     return status;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "commandline.h"
+#include "houseadclient.h"
 #include "http.h"
 #include "platform.h"
+#include "pushclient.h"
 #include "qmllayout.h"
+#include "scenefamilies.h"
 #include "scenemanager.h"
 #include "settings.h"
 
@@ -12,11 +15,13 @@
 
 #include <memory>
 
+class HouseAdServer;
 class SampleSite;
 
 /**
  * @brief The app wired together: the one network manager, the settings, the engine platform,
- * the screens and their QML layouts, and, with --demo, the sample site in-process.
+ * the push and advertising clients, the screens and their QML layouts, and, with --demo, the
+ * sample site and a house-ad server in-process.
  */
 class AppRuntime
 {
@@ -24,7 +29,7 @@ public:
     AppRuntime(const CommandLine &options, Clock &clock);
     ~AppRuntime();
 
-    /** @brief Starts the in-process sample site (for --demo); false if it cannot listen. */
+    /** @brief Starts the in-process sample site and house-ad server (for --demo); false if one cannot listen. */
     [[nodiscard]] bool startSampleSite();
 
     [[nodiscard]] Platform &platform() { return m_platform; }
@@ -34,12 +39,18 @@ public:
     [[nodiscard]] HttpClient &http() { return m_http; }
     [[nodiscard]] SystemServices &system() { return m_system; }
     [[nodiscard]] const SceneRegistry &registry() const { return m_registry; }
+    [[nodiscard]] HouseAdClient &ads() { return m_ads; }
+    [[nodiscard]] PushClient &push() { return *m_push; }
 
 private:
     std::unique_ptr<SampleSite> m_sample;
+    std::unique_ptr<HouseAdServer> m_adServer;
     QQmlEngine m_qml;
     QNetworkAccessManager m_network;
     HttpClient m_http;
+    std::unique_ptr<PushClient> m_push;
+    HouseAdClient m_ads;
+    ServiceClients m_services;
     Settings m_settings;
     SystemServices m_system;
     Platform m_platform;

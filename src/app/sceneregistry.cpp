@@ -24,11 +24,11 @@ QStringList resultsScreenNames()
     return names;
 }
 
-SceneRegistry buildSceneRegistry()
+SceneRegistry buildSceneRegistry(const ServiceClients *services)
 {
     SceneRegistry registry;
-    const AddScreen add = [&registry](const QString &name, std::vector<ComponentFactory> components) {
-        addServiceComponents(name, components);
+    const AddScreen add = [&registry, services](const QString &name, std::vector<ComponentFactory> components) {
+        addServiceComponents(name, components, services);
         registry.add({name, layoutUrl(name), std::move(components)});
     };
     const AddScreen addResults = [&add](const QString &name, std::vector<ComponentFactory> components) {
