@@ -67,17 +67,18 @@ void tst_LegacyRequest::outcomes_data()
     QTest::addColumn<QString>("text");
 
     const qint64 noCap = HttpLimits{}.maxBodyBytes;
-    QTest::newRow("page") << TestServer::Response{200, "<p>Pick 3</p>"} << noCap << false << u"<p>Pick 3</p>"_s;
+    QTest::newRow("page") << TestServer::Response{200, "<p>Pick 3</p>"} << noCap << false
+                          << u"<p>Pick 3</p>"_s;
     QTest::newRow("error status with a body is a response")
         << TestServer::Response{404, "<p>gone</p>"} << noCap << false << u"<p>gone</p>"_s;
     QTest::newRow("empty body") << TestServer::Response{200, {}} << noCap << false << QString();
     QTest::newRow("reset in the middle of the body")
-        << TestServer::Response{200, QByteArray(200'000, 'a'), {}, {}, Behaviour::ResetMidBody} << noCap << true
-        << QString();
-    QTest::newRow("closed without a byte") << TestServer::Response{200, {}, {}, {}, Behaviour::CloseAtOnce} << noCap
-                                           << true << QString();
-    QTest::newRow("body over the client's cap") << TestServer::Response{200, QByteArray(4096, 'a')} << qint64(1024)
-                                                << true << QString();
+        << TestServer::Response{200, QByteArray(200'000, 'a'), {}, {}, Behaviour::ResetMidBody} << noCap
+        << true << QString();
+    QTest::newRow("closed without a byte")
+        << TestServer::Response{200, {}, {}, {}, Behaviour::CloseAtOnce} << noCap << true << QString();
+    QTest::newRow("body over the client's cap")
+        << TestServer::Response{200, QByteArray(4096, 'a')} << qint64(1024) << true << QString();
 }
 
 void tst_LegacyRequest::outcomes()
@@ -143,7 +144,8 @@ void tst_LegacyRequest::siteOverrideOverPlainHttp()
     HttpClient client(manager);
     client.setSiteOverride(u"www.florida.example"_s, server.baseUrl());
 
-    const LegacyRequest request(client, u"http://www.florida.example/site/winningNumberSearch?fromDateIn=11%2F30%2F2026"_s);
+    const LegacyRequest request(client,
+                                u"http://www.florida.example/site/winningNumberSearch?fromDateIn=11%2F30%2F2026"_s);
     QVERIFY(QTest::qWaitFor([&] { return request.isDone(); }));
     QCOMPARE(request.text(), u"<table></table>"_s);
     QCOMPARE(server.requests(), QList<QByteArray>{"/site/winningNumberSearch?fromDateIn=11%2F30%2F2026"});

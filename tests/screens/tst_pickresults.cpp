@@ -250,10 +250,10 @@ void tst_PickResults::pick3GamePageLogInOrder()
         u"OnbesGünOncesiAy = 11"_s,
         u"OnbesGunOncesiYıl = 2026"_s,
         u"https://"_s + Sites::floridaHost()
-            + u"/site/winningNumberSearch?searchTypeIn=range&gameNameIn=PICK3&singleDateIn=&fromDateIn=11%2F25%2F2026"
-              u"&toDateIn=12%2F15%2F2026&n1In=&n2In=&n3In=&n4In=&n5In=&n6In=&pbIn=&mbIn=&lbIn=&pnIn=&cbIn=&n7In=&n8In="
-              u"&n9In=&n10In=&n11In=&n12In=&n13In=&n14In=&n15In=&n16In=&n17In=&n18In=&n19In=&n20In=&n21In=&n22In="
-              u"&n23In=&n24In=&submitForm=Submit"_s,
+            + u"/site/winningNumberSearch?searchTypeIn=range&gameNameIn=PICK3&singleDateIn="
+              u"&fromDateIn=11%2F25%2F2026&toDateIn=12%2F15%2F2026&n1In=&n2In=&n3In=&n4In=&n5In=&n6In=&pbIn="
+              u"&mbIn=&lbIn=&pnIn=&cbIn=&n7In=&n8In=&n9In=&n10In=&n11In=&n12In=&n13In=&n14In=&n15In=&n16In="
+              u"&n17In=&n18In=&n19In=&n20In=&n21In=&n22In=&n23In=&n24In=&submitForm=Submit"_s,
         u"RecentDates[1] = Tue, Dec 15, 2026"_s,
         u"RecentBalls[0] = 4"_s,
         u"RecentBalls[1] = 0"_s,
@@ -354,8 +354,8 @@ void tst_PickResults::searchRows_data()
 
     QByteArray shortCell = page(21, 3);
     const QByteArray sixthRow = row(5, 3);
-    shortCell.replace(sixthRow,
-                      QByteArray("<tr>" + cell(date(5).toLatin1()) + cell("1 - 2") + cell(drawCell(5, 1, 3)) + "</tr>\n"));
+    shortCell.replace(sixthRow, QByteArray("<tr>" + cell(date(5).toLatin1()) + cell("1 - 2") + cell(drawCell(5, 1, 3))
+                                           + "</tr>\n"));
     QTest::newRow("a draw cell too short for three digits") << ok(shortCell) << 63 << 0 << 0 << false << true;
 
     QTest::newRow("an error page without cells")
@@ -374,7 +374,8 @@ void tst_PickResults::searchRows()
     const Shown shown = open(3, ok(gamePage(3)), search);
 
     const PickSearch::History history = PickSearch::history(rowsRead, 3);
-    QStringList log = gamePageLog(3) + QStringList{u"Sayac = %1"_s.arg(sayac)} + PickSearch::traceLines(history);
+    QStringList log = gamePageLog(3) + QStringList{u"Sayac = %1"_s.arg(sayac)};
+    log += PickSearch::traceLines(history);
     if (failed)
         log.append(u"hata"_s);
     QCOMPARE(shown.log, log);
@@ -385,7 +386,8 @@ void tst_PickResults::searchRows()
         dates1[i] = dates2[i] = history.dates.at(i);
     QCOMPARE(shown.labels.value(u"Dates1Text"_s), dates1);
     QCOMPARE(shown.labels.value(u"Dates2Text"_s), dates2);
-    QCOMPARE(shown.labels.value(u"BallsText"_s), ballsWritten ? history.balls.first(60) : QStringList(60, QString()));
+    QCOMPARE(shown.labels.value(u"BallsText"_s),
+             ballsWritten ? history.balls.first(60) : QStringList(60, QString()));
     verifyLatestWritten(shown, 3);
 }
 

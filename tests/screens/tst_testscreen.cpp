@@ -146,7 +146,7 @@ void tst_TestScreen::failures_data()
     QTest::addColumn<int>("requests");
 
     const QStringList game = gamePageLog();
-    QTest::newRow("game page connection closed") << resetMidBody() << ok(PickSearch::page(15, 3))
+    QTest::newRow("game page connection reset") << resetMidBody() << ok(PickSearch::page(15, 3))
                                                  << QStringList{u"HATA! Tarih Çekilemedi"_s} << 1;
     QTest::newRow("error page instead of the game page")
         << TestServer::Response{404, "<!DOCTYPE html><html><body><h1>Not Found</h1></body></html>"}
@@ -154,10 +154,10 @@ void tst_TestScreen::failures_data()
 
     QByteArray undated = gamePage();
     undated.replace("Wed, Dec 16, 2026", "Sometime soon");
-    QTest::newRow("first date that does not parse") << ok(undated) << ok(PickSearch::page(15, 3))
-                                                    << (game.first(4) + QStringList{u"RecentDates[0] = Sometime soon"_s})
-                                                    << 1;
-    QTest::newRow("search connection closed") << ok(gamePage()) << resetMidBody()
+    QTest::newRow("first date that does not parse")
+        << ok(undated) << ok(PickSearch::page(15, 3))
+        << (game.first(4) + QStringList{u"RecentDates[0] = Sometime soon"_s}) << 1;
+    QTest::newRow("search connection reset") << ok(gamePage()) << resetMidBody()
                                               << (game + QStringList{u"HATA! Tarih Çekilemedi"_s}) << 2;
     QTest::newRow("search without cells") << ok(gamePage()) << ok("<!DOCTYPE html><html><body></body></html>")
                                           << (game + QStringList{u"Sayac = 0"_s}) << 2;

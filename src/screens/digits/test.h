@@ -14,7 +14,8 @@ class Test final : public PickReading<Test, 3>
 {
 public:
     static inline const QString ResultLink = Sites::florida(Sites::FloridaGame::pick3, Sites::Scheme::Http);
-    static inline const QString Başlangıç = Sites::rangeSearchStart(Sites::SearchName::pick3, Sites::Scheme::Http);
+    static inline const QString Başlangıç =
+        Sites::rangeSearchStart(Sites::SearchName::pick3, Sites::Scheme::Http);
 
     /** @brief Days the history window reaches back from the day before the latest draw. */
     static constexpr int daysBack = 15;
