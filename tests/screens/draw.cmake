@@ -1,1 +1,2 @@
 lottery_add_test(tst_drawhistory SOURCES tst_drawhistory.cpp LIBS screens_draw testsupport)
+lottery_add_test(tst_drawgames SOURCES tst_drawgames.cpp LIBS screens_draw testsupport)
