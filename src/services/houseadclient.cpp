@@ -32,10 +32,16 @@ std::optional<QUrl> webAddress(const QUrl &base, const QJsonValue &value)
     return url;
 }
 
-[[nodiscard]] bool answeredOk(const QNetworkReply &reply)
+/** The body of a whole, successful answer of at most @p maxBytes. */
+std::optional<QByteArray> body(QNetworkReply &reply, qint64 maxBytes)
 {
-    return reply.error() == QNetworkReply::NoError
-        && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    if (reply.error() != QNetworkReply::NoError || reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return std::nullopt;
+    // Beside the check while it arrives: a body that came in one piece is only measured here.
+    QByteArray bytes = reply.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -136,9 +142,10 @@ void HouseAdClient::answered(BannerViewId id)
     if (!view || !view->reply)
         return;
     const Reply reply = std::move(view->reply);
-    if (!answeredOk(*reply))
+    const auto answerBody = body(*reply, maxAnswerBytes);
+    if (!answerBody)
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(*answerBody);
     const QJsonObject answer = document.object();
     HouseAd ad;
     ad.text = answer.value("text"_L1).toString().trimmed();
@@ -167,9 +174,10 @@ void HouseAdClient::imageArrived(BannerViewId id, HouseAd ad)
     if (!view || !view->reply)
         return;
     const Reply reply = std::move(view->reply);
-    if (!answeredOk(*reply))
+    auto imageBody = body(*reply, maxImageBytes);
+    if (!imageBody)
         return;
-    QByteArray bytes = reply->readAll();
+    QByteArray &bytes = *imageBody;
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
