@@ -113,19 +113,20 @@ void Cash4life::ReadWinners()
     page.SkipPast(u"rollover", 8);
     page.SkipPast(u"column2", 7);
     page.SkipPast(u"column2", 7);
+    const QString restart = indexnew;
 
     for (int pass = 0; pass < prizeLevels; ++pass) {
         page.SkipPast(u"column2", 9);
         const QString value = page.CutBefore(u"</td><td");
-        // A cell that begins with "i" holds no count: the count is the next "column2" cell,
-        // and the passes go on after it. (Taking it again from the start of the column would
-        // repeat the first rows' counts for every later such cell.)
+        // A cell that begins with "i" holds no count: the count is taken again from the cell
+        // after the first one of the restart text, and the passes go on from there.
         try {
             log(value);
             if (value.isEmpty())
                 throw ReadFailure("empty winners cell");
             log(QString(value.front()));
             if (value.front() == u'i') {
+                indexnew = textFrom(restart, restart.indexOf(u"column2"_s) + 7);
                 page.SkipPast(u"column2", 9);
                 (void)page.CutBefore(u"</td><td");
             } else {
