@@ -3,26 +3,14 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-constexpr int historyRows = 10;
 constexpr int prizeLevels = 9;
 constexpr int latestValues = 6;
 constexpr int daysBack = 60;
 } // namespace
 
 Cash4life::Cash4life(Platform &platform)
-    : DrawGame(platform)
+    : PrizeTableGame(platform)
 {
-    bind(u"GameJackpotObj"_s, GameJackpotObj);
-    bind(u"NextOrTopPrizeObj"_s, NextOrTopPrizeObj);
-    bind(u"nextJackpotDateObj"_s, nextJackpotDateObj);
-    bind(u"RolloverObj"_s, RolloverObj);
-    bind(u"RecentDateObj"_s, RecentDateObj);
-    bind(u"RecentBallsObj"_s, RecentBallsObj);
-    bind(u"PrizeLevelObj"_s, PrizeLevelObj);
-    bind(u"WinnersObj"_s, WinnersObj);
-    bind(u"PrizeAmountObj"_s, PrizeAmountObj);
-    bind(u"DateObj"_s, DateObj);
-    bind(u"BallsObj"_s, BallsObj);
     bind(u"BallsMultiplierObj"_s, BallsMultiplierObj);
 }
 
@@ -32,39 +20,10 @@ void Cash4life::created()
     startRoutine(GetResult(), u"GetResult"_s);
 }
 
-void Cash4life::ClearLists()
-{
-    sayac = 0;
-    Balls.clear();
-    Date.clear();
-    RecentBalls.clear();
-    RecentDates.clear();
-    RecentPayouts.clear();
-    RecentWinningResults.clear();
-    ClearObj();
-}
-
 void Cash4life::ClearObj()
 {
-    GameJackpotObj.setText(QString());
-    NextOrTopPrizeObj.setText(QString());
-    nextJackpotDateObj.setText(QString());
-    RolloverObj.setText(QString());
-    RecentDateObj.setText(QString());
-    log(QString::number(RecentBallsObj.size()));
-    for (Label &label : RecentBallsObj)
-        label.setText(QString());
-    for (qsizetype i = 0; i < PrizeLevelObj.size(); ++i) {
-        PrizeLevelObj[i].setText(QString());
-        WinnersObj[i].setText(QString());
-        PrizeAmountObj[i].setText(QString());
-    }
-    for (int i = 0; i < historyRows; ++i) {
-        DateObj[i].setText(QString());
-        BallsMultiplierObj[i].setText(QString());
-    }
-    for (int i = 0; i < historyRows * DrawRowFormats::cash4Life.numbers; ++i)
-        BallsObj[i].setText(QString());
+    clearLatestDraw();
+    clearHistory(&BallsMultiplierObj);
 }
 
 Routine Cash4life::GetResult()
@@ -143,29 +102,13 @@ void Cash4life::ReadWinners()
 Routine Cash4life::HistoryResult()
 {
     return fetchAndRead(HistoryLink, indexx, u"hata"_s, [this] {
-        readDrawHistory(DrawRowFormats::cash4Life, {Date, Balls, &BallsMultiplier});
+        readDrawHistory(historyFormat, {Date, Balls, &BallsMultiplier});
         WriteObj();
     });
 }
 
 void Cash4life::WriteObj()
 {
-    GameJackpotObj.setText(gameJackpot);
-    NextOrTopPrizeObj.setText(NextOrTopPrize);
-    nextJackpotDateObj.setText(nextJackpotDate);
-    RolloverObj.setText(Rollover);
-    RecentDateObj.setText(element(RecentDates, 0));
-    for (qsizetype i = 0; i < RecentBallsObj.size(); ++i)
-        RecentBallsObj[i].setText(element(RecentBalls, i));
-    for (qsizetype i = 0; i < PrizeLevelObj.size(); ++i) {
-        PrizeLevelObj[i].setText(element(PrizeLevels, i));
-        WinnersObj[i].setText(element(RecentWinningResults, i));
-        PrizeAmountObj[i].setText(element(RecentPayouts, i));
-    }
-    for (int i = 0; i < historyRows; ++i) {
-        DateObj[i].setText(element(Date, i));
-        BallsMultiplierObj[i].setText(element(BallsMultiplier, i));
-    }
-    for (int i = 0; i < historyRows * DrawRowFormats::cash4Life.numbers; ++i)
-        BallsObj[i].setText(element(Balls, i));
+    writeLatestDraw();
+    writeHistory(&BallsMultiplierObj, &BallsMultiplier);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawgame.h"
+#include "prizetablegame.h"
 #include "sites.h"
 
 #include <QStringList>
@@ -13,29 +13,22 @@
  * The jackpot label is bound like the others but nothing fills it. Every label is written at
  * once, by WriteObj, as the last step of the range-search read.
  */
-class Cash4life final : public DrawGame<Cash4life>
+class Cash4life final : public PrizeTableGame<Cash4life>
 {
 public:
     static inline const QString ResultLink = Sites::florida(Sites::FloridaGame::cash4Life);
     static inline const QString Başlangıç = Sites::rangeSearchStart(Sites::SearchName::cash4Life);
+    static constexpr DrawRowFormat historyFormat = DrawRowFormats::cash4Life;
 
     explicit Cash4life(Platform &platform);
 
     void created() override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("Cash4life"); }
 
-    void ClearLists();
     void ClearObj();
     void WriteObj();
 
 private:
-    QStringList Balls;
-    QStringList Date;
-    QStringList PrizeLevels;
-    QStringList RecentBalls;
-    QStringList RecentDates;
-    QStringList RecentPayouts;
-    QStringList RecentWinningResults;
     QStringList BallsMultiplier;
 
 public:
@@ -44,17 +37,6 @@ public:
     static inline QString NextOrTopPrize;
     static inline QString Rollover;
 
-    Label GameJackpotObj;
-    Label NextOrTopPrizeObj;
-    Label nextJackpotDateObj;
-    Label RolloverObj;
-    Label RecentDateObj;
-    LabelList RecentBallsObj;
-    LabelList PrizeLevelObj;
-    LabelList WinnersObj;
-    LabelList PrizeAmountObj;
-    LabelList DateObj;
-    LabelList BallsObj;
     LabelList BallsMultiplierObj;
 
 private:

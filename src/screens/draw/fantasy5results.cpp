@@ -3,29 +3,17 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-constexpr int historyRows = 10;
 constexpr int prizeLevels = 4;
 constexpr int winningNumbers = 5;
 constexpr int daysBack = 60;
 } // namespace
 
 Fantasy5Results::Fantasy5Results(Platform &platform)
-    : DrawGame(platform)
+    : PrizeTableGame(platform)
 {
-    bind(u"GameJackpotObj"_s, GameJackpotObj);
-    bind(u"NextOrTopPrizeObj"_s, NextOrTopPrizeObj);
-    bind(u"nextJackpotDateObj"_s, nextJackpotDateObj);
-    bind(u"RolloverObj"_s, RolloverObj);
-    bind(u"RecentDateObj"_s, RecentDateObj);
-    bind(u"RecentBallsObj"_s, RecentBallsObj);
-    bind(u"PrizeLevelObj"_s, PrizeLevelObj);
-    bind(u"WinnersObj"_s, WinnersObj);
-    bind(u"PrizeAmountObj"_s, PrizeAmountObj);
     bind(u"EzMatchDateObj"_s, EzMatchDateObj);
     bind(u"EzmatchWinnerNumberObj"_s, EzmatchWinnerNumberObj);
     bind(u"EzmatchPrizeAmountObj"_s, EzmatchPrizeAmountObj);
-    bind(u"DateObj"_s, DateObj);
-    bind(u"BallsObj"_s, BallsObj);
 }
 
 void Fantasy5Results::created()
@@ -34,40 +22,13 @@ void Fantasy5Results::created()
     startRoutine(GetResult(), u"GetResult"_s);
 }
 
-void Fantasy5Results::ClearLists()
-{
-    sayac = 0;
-    Balls.clear();
-    Date.clear();
-    RecentBalls.clear();
-    RecentDates.clear();
-    RecentPayouts.clear();
-    RecentWinningResults.clear();
-    ClearObj();
-}
-
 void Fantasy5Results::ClearObj()
 {
-    GameJackpotObj.setText(QString());
-    NextOrTopPrizeObj.setText(QString());
-    nextJackpotDateObj.setText(QString());
-    RolloverObj.setText(QString());
-    RecentDateObj.setText(QString());
-    log(QString::number(RecentBallsObj.size()));
-    for (Label &label : RecentBallsObj)
-        label.setText(QString());
-    for (qsizetype i = 0; i < PrizeLevelObj.size(); ++i) {
-        PrizeLevelObj[i].setText(QString());
-        WinnersObj[i].setText(QString());
-        PrizeAmountObj[i].setText(QString());
-    }
+    clearLatestDraw();
     EzMatchDateObj.setText(QString());
     EzmatchWinnerNumberObj.setText(QString());
     EzmatchPrizeAmountObj.setText(QString());
-    for (int i = 0; i < historyRows; ++i)
-        DateObj[i].setText(QString());
-    for (int i = 0; i < historyRows * DrawRowFormats::fantasy5.numbers; ++i)
-        BallsObj[i].setText(QString());
+    clearHistory();
 }
 
 Routine Fantasy5Results::GetResult()
@@ -109,30 +70,16 @@ void Fantasy5Results::ReadGamePage()
 Routine Fantasy5Results::HistoryResult()
 {
     return fetchAndRead(HistoryLink, indexx, u"hata"_s, [this] {
-        readDrawHistory(DrawRowFormats::fantasy5, {Date, Balls});
+        readDrawHistory(historyFormat, {Date, Balls});
         WriteObj();
     });
 }
 
 void Fantasy5Results::WriteObj()
 {
-    GameJackpotObj.setText(gameJackpot);
-    NextOrTopPrizeObj.setText(NextOrTopPrize);
-    nextJackpotDateObj.setText(nextJackpotDate);
-    RolloverObj.setText(Rollover);
-    RecentDateObj.setText(element(RecentDates, 0));
-    for (qsizetype i = 0; i < RecentBallsObj.size(); ++i)
-        RecentBallsObj[i].setText(element(RecentBalls, i));
-    for (qsizetype i = 0; i < PrizeLevelObj.size(); ++i) {
-        PrizeLevelObj[i].setText(element(PrizeLevels, i));
-        WinnersObj[i].setText(element(RecentWinningResults, i));
-        PrizeAmountObj[i].setText(element(RecentPayouts, i));
-    }
+    writeLatestDraw();
     EzMatchDateObj.setText(EzMatchDate);
     EzmatchWinnerNumberObj.setText(EzMatchWinnerNumber);
     EzmatchPrizeAmountObj.setText(EzMatchPrizeAmount);
-    for (int i = 0; i < historyRows; ++i)
-        DateObj[i].setText(element(Date, i));
-    for (int i = 0; i < historyRows * DrawRowFormats::fantasy5.numbers; ++i)
-        BallsObj[i].setText(element(Balls, i));
+    writeHistory();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawgame.h"
+#include "prizetablegame.h"
 #include "sites.h"
 
 #include <QStringList>
@@ -12,31 +12,21 @@
  *
  * Every label is written at once, by WriteObj, as the last step of the range-search read.
  */
-class Fantasy5Results final : public DrawGame<Fantasy5Results>
+class Fantasy5Results final : public PrizeTableGame<Fantasy5Results>
 {
 public:
     static inline const QString ResultLink = Sites::florida(Sites::FloridaGame::fantasy5);
     static inline const QString Başlangıç = Sites::rangeSearchStart(Sites::SearchName::fantasy5);
+    static constexpr DrawRowFormat historyFormat = DrawRowFormats::fantasy5;
 
     explicit Fantasy5Results(Platform &platform);
 
     void created() override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("Fantasy5Results"); }
 
-    void ClearLists();
     void ClearObj();
     void WriteObj();
 
-private:
-    QStringList Balls;
-    QStringList Date;
-    QStringList PrizeLevels;
-    QStringList RecentBalls;
-    QStringList RecentDates;
-    QStringList RecentPayouts;
-    QStringList RecentWinningResults;
-
-public:
     static inline QString EzMatchDate;
     static inline QString EzMatchWinnerNumber;
     static inline QString EzMatchPrizeAmount;
@@ -45,20 +35,9 @@ public:
     static inline QString NextOrTopPrize;
     static inline QString Rollover;
 
-    Label GameJackpotObj;
-    Label NextOrTopPrizeObj;
-    Label nextJackpotDateObj;
-    Label RolloverObj;
-    Label RecentDateObj;
-    LabelList RecentBallsObj;
-    LabelList PrizeLevelObj;
-    LabelList WinnersObj;
-    LabelList PrizeAmountObj;
     Label EzMatchDateObj;
     Label EzmatchWinnerNumberObj;
     Label EzmatchPrizeAmountObj;
-    LabelList DateObj;
-    LabelList BallsObj;
 
 private:
     Routine GetResult();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawgame.h"
+#include "prizetablegame.h"
 #include "sites.h"
 
 #include <QStringList>
@@ -12,47 +12,26 @@
  *
  * Every label is written at once, by WriteObj, as the last step of the range-search read.
  */
-class JackpotTriplePlay final : public DrawGame<JackpotTriplePlay>
+class JackpotTriplePlay final : public PrizeTableGame<JackpotTriplePlay>
 {
 public:
     static inline const QString ResultLink = Sites::florida(Sites::FloridaGame::jackpotTriplePlay);
     static inline const QString Başlangıç = Sites::rangeSearchStart(Sites::SearchName::jackpotTriplePlay);
+    static constexpr DrawRowFormat historyFormat = DrawRowFormats::jackpotTriplePlay;
 
-    explicit JackpotTriplePlay(Platform &platform);
+    using PrizeTableGame::PrizeTableGame;
 
     void created() override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("JackpotTriplePlay"); }
 
-    void ClearLists();
     void ClearObj();
     void WriteObj();
 
-private:
-    QStringList Balls;
-    QStringList Date;
-    QStringList PrizeLevels;
-    QStringList RecentBalls;
-    QStringList RecentDates;
-    QStringList RecentPayouts;
-    QStringList RecentWinningResults;
-
-public:
     static inline QString gameJackpot;
     static inline QString nextJackpotDate;
     static inline QString NextOrTopPrize;
     static inline QString Rollover;
 
-    Label GameJackpotObj;
-    Label NextOrTopPrizeObj;
-    Label nextJackpotDateObj;
-    Label RolloverObj;
-    Label RecentDateObj;
-    LabelList RecentBallsObj;
-    LabelList PrizeLevelObj;
-    LabelList WinnersObj;
-    LabelList PrizeAmountObj;
-    LabelList DateObj;
-    LabelList BallsObj;
 
 private:
     Routine GetResult();
