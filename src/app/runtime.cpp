@@ -14,7 +14,6 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -33,6 +32,11 @@ std::unique_ptr<PushClient> pushClient(const QUrl &broker)
 {
     if (broker.isEmpty())
         return std::make_unique<PushClient>();
+    if ((broker.scheme() != "mqtt"_L1 && broker.scheme() != "mqtts"_L1) || broker.host().isEmpty()) {
+        // Only the build setting can get here; the command line refuses such an address.
+        qCWarning(lcEngine).noquote() << "the push broker setting is not an mqtt:// or mqtts:// address; push is off";
+        return std::make_unique<PushClient>();
+    }
     return std::make_unique<MqttPushClient>(broker);
 }
 
@@ -192,6 +196,39 @@ int runShow(const CommandLine &options)
     return 0;
 }
 
+WindowBanner::WindowBanner(QQmlEngine &engine, HouseAdClient &ads, QQuickItem *parent)
+    : m_ads(ads)
+{
+    // Made as the module's type, so that it finds the theme like every screen does.
+    QQmlComponent component(&engine);
+    component.setData("import Lottery\nBanner {}\n"_ba, QUrl());
+    m_item.reset(qobject_cast<QQuickItem *>(component.create()));
+    for (const QQmlError &error : component.errors())
+        m_errors.append(error.toString());
+    if (!m_item)
+        return;
+    m_item->setParentItem(parent);
+    // Above every screen: the screens' root items stand at the default depth.
+    m_item->setZ(1);
+    m_ads.onShownChanged = [this](AdPosition position) {
+        if (position == AdPosition::Bottom)
+            show(m_ads.shownAd(position).value_or(HouseAd()));
+    };
+    show(m_ads.shownAd(AdPosition::Bottom).value_or(HouseAd()));
+}
+
+WindowBanner::~WindowBanner()
+{
+    m_ads.onShownChanged = {};
+}
+
+void WindowBanner::show(const HouseAd &ad)
+{
+    m_item->setProperty("image", ad.image);
+    m_item->setProperty("link", ad.link);
+    m_item->setProperty("text", ad.text);
+}
+
 int runWindow(const CommandLine &options)
 {
     SteadyClock clock;
@@ -214,25 +251,9 @@ int runWindow(const CommandLine &options)
             root->forceActiveFocus();
     };
 
-    // The banner at the bottom of the window, over every screen, shows the ad of the bottom
-    // banner view; the screens keep that strip free at the end of their content.
-    QQmlComponent bannerComponent(&runtime.qml(), QUrl(u"qrc:/Lottery/components/Banner.qml"_s));
-    const std::unique_ptr<QObject> banner(bannerComponent.create());
-    if (auto *item = qobject_cast<QQuickItem *>(banner.get())) {
-        item->setParentItem(window.contentItem());
-        item->setZ(1);
-        runtime.ads().onShownChanged = [&runtime, item = QPointer<QQuickItem>(item)](AdPosition position) {
-            if (position != AdPosition::Bottom || !item)
-                return;
-            const HouseAd ad = runtime.ads().shownAd(position).value_or(HouseAd());
-            item->setProperty("image", ad.image);
-            item->setProperty("link", ad.link);
-            item->setProperty("text", ad.text);
-        };
-    } else {
-        for (const QQmlError &error : bannerComponent.errors())
-            printError(error.toString());
-    }
+    const WindowBanner banner(runtime.qml(), runtime.ads(), window.contentItem());
+    for (const QString &error : banner.errors())
+        printError(error);
 
     runtime.scenes().load(u"StartUp"_s);
     if (runtime.scenes().currentName().isEmpty()) {
@@ -244,7 +265,6 @@ int runWindow(const CommandLine &options)
     runtime.platform().frames().start();
     const int status = QCoreApplication::exec();
     runtime.platform().frames().stop();
-    runtime.ads().onShownChanged = {};
     return status;
 }
 

@@ -60,6 +60,30 @@ private:
     CommandLine m_options;
 };
 
+/**
+ * @brief The window's banner strip: shows the ad of the bottom banner view, at the bottom of
+ * @p parent and over every screen in it, until another ad or none takes its place.
+ */
+class WindowBanner
+{
+public:
+    WindowBanner(QQmlEngine &engine, HouseAdClient &ads, QQuickItem *parent);
+    ~WindowBanner();
+    WindowBanner(const WindowBanner &) = delete;
+    WindowBanner &operator=(const WindowBanner &) = delete;
+
+    /** @brief The visual item; none if the banner's layout could not be made. */
+    [[nodiscard]] QQuickItem *item() const { return m_item.get(); }
+    [[nodiscard]] const QStringList &errors() const { return m_errors; }
+
+private:
+    void show(const HouseAd &ad);
+
+    HouseAdClient &m_ads;
+    std::unique_ptr<QQuickItem> m_item;
+    QStringList m_errors;
+};
+
 /** @brief `show SCREEN`: prints what the screen shows once its routines have ended. */
 int runShow(const CommandLine &options);
 /** @brief The app in a phone-shaped window. */

@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-/** The ad's picture: a heart-red disc with a white ring, drawn once. */
+/** The ad's picture: a disc in the app's blue with a white ring, drawn once. */
 QByteArray houseImage()
 {
     QImage image(96, 96, QImage::Format_ARGB32_Premultiplied);
