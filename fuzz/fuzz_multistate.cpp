@@ -12,10 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         {{QStringLiteral("BallsObj"), 60}, {QStringLiteral("DayObj"), 10}, {QStringLiteral("DateObj"), 10},
          {QStringLiteral("MultiplierObj"), 10}});
     screen->ClearTexts();
-    MegaMillionsResults::index = pageText(data, size);
     bool failed = false;
     try {
-        screen->ReadGamePage();
+        screen->readPage(ResultsScreen::Page::Game, pageText(data, size));
     } catch (const std::exception &) {
         failed = true;
     }

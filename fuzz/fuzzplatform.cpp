@@ -1,13 +1,13 @@
 #include "fuzzplatform.h"
 
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
 
 FuzzPlatform::FuzzPlatform()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // A game page's closing step may start the range search: it must not reach any network.
+    http.setOffline(true);
 }
 
 QString pageText(const uint8_t *data, size_t size)

@@ -76,6 +76,10 @@ void HttpRequest::start()
     m_started = true;
 
     const HttpLimits &limits = m_client.limits();
+    if (m_client.isOffline()) {
+        failLocally(u"offline"_s);
+        return;
+    }
     if (!m_url.isValid() || m_url.host().isEmpty()
         || (m_url.scheme() != "https"_L1 && m_url.scheme() != "http"_L1)) {
         failLocally(u"invalid address"_s);

@@ -112,6 +112,13 @@ public:
     /** @brief The address a request for @p address actually goes to. */
     [[nodiscard]] QUrl resolve(const QString &address) const;
 
+    /**
+     * @brief Offline, every request ends at once as a network error without touching the
+     * network: for tools that read pages they were handed (fuzzing, benchmarks).
+     */
+    void setOffline(bool offline) { m_offline = offline; }
+    [[nodiscard]] bool isOffline() const { return m_offline; }
+
     [[nodiscard]] const HttpLimits &limits() const { return m_limits; }
     [[nodiscard]] QNetworkAccessManager &manager() { return m_manager; }
 
@@ -119,6 +126,7 @@ private:
     QNetworkAccessManager &m_manager;
     HttpLimits m_limits;
     QHash<QString, QUrl> m_overrides;
+    bool m_offline = false;
 };
 
 /** @brief Decodes an HTTP body by the charset of its Content-Type (UTF-8 by default). */

@@ -3,8 +3,7 @@
 #include "http.h"
 #include "markercursor.h"
 
-Routine ResultsScreen::fetchAndRead(QString link, QString &page, std::optional<QString> failureLine,
-                                    std::function<void()> read)
+Routine ResultsScreen::fetchAndRead(QString link, Page page, std::optional<QString> failureLine)
 {
     const std::unique_ptr<HttpRequest> request = http().get(link);
     co_await request->send();
@@ -13,8 +12,7 @@ Routine ResultsScreen::fetchAndRead(QString link, QString &page, std::optional<Q
         co_return;
     }
     try {
-        page = request->text();
-        read();
+        readPage(page, request->text());
     } catch (...) {
         if (failureLine)
             log(*failureLine);

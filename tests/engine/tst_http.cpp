@@ -199,6 +199,15 @@ void tst_Http::siteOverrideKeepsPathAndQueryAsWritten()
     runner.start(fetch(client, address, outcome));
     QTRY_VERIFY(outcome.done);
     QCOMPARE(server.requests(), QList<QByteArray>{"/site/winningNumberSearch?a=&fromDateIn=10%2F16%2F2026&x=1"});
+
+    // Offline, a request ends at once as a network error and nothing reaches the server.
+    client.setOffline(true);
+    Outcome offline;
+    runner.start(fetch(client, address, offline));
+    QVERIFY(offline.done);
+    QVERIFY(offline.networkError);
+    QTest::qWait(50);
+    QCOMPARE(server.requests().size(), 1);
 }
 
 void tst_Http::decodeBody_data()

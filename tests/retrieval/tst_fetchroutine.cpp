@@ -33,18 +33,25 @@ public:
     {
         ValueObj.setText(u"Loading..."_s);
         HistoryObj.setText(QString());
-        startRoutine(fetchAndRead(ResultLink, index, firstFailureLine, [this] {
-            MarkerCursor page(index, indexnew, indexneww, IndexStart, IndexEnd);
-            page.Rewind();
-            page.SkipPast(u"<v>", 3);
-            ValueObj.setText(page.CutBefore(u"</v>"));
-            startRoutine(fetchAndRead(HistoryLink, indexx, u"hata"_s, [this] {
-                MarkerCursor page(indexx, indexxnew, indexxneww, IndexxStart, IndexxEnd);
-                page.Rewind();
-                page.SkipPast(u"<h>", 3);
-                HistoryObj.setText(page.CutBefore(u"</h>"));
-            }));
-        }));
+        startRoutine(fetchAndRead(ResultLink, Page::Game, firstFailureLine));
+    }
+
+    void readPage(Page page, const QString &text) override
+    {
+        if (page == Page::Game) {
+            index = text;
+            MarkerCursor cursor(index, indexnew, indexneww, IndexStart, IndexEnd);
+            cursor.Rewind();
+            cursor.SkipPast(u"<v>", 3);
+            ValueObj.setText(cursor.CutBefore(u"</v>"));
+            startRoutine(fetchAndRead(HistoryLink, Page::Search, u"hata"_s));
+        } else {
+            indexx = text;
+            MarkerCursor cursor(indexx, indexxnew, indexxneww, IndexxStart, IndexxEnd);
+            cursor.Rewind();
+            cursor.SkipPast(u"<h>", 3);
+            HistoryObj.setText(cursor.CutBefore(u"</h>"));
+        }
     }
 
     Label ValueObj;

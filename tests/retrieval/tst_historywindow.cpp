@@ -16,6 +16,7 @@ public:
     using FloridaScreen::FloridaScreen;
     [[nodiscard]] QString typeName() const override { return u"WindowProbe"_s; }
     void build(const QString &date, int daysBack) { BuildHistoryLink(date, daysBack); }
+    void readPage(Page, const QString &) override { }
 };
 
 } // namespace

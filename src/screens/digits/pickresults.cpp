@@ -60,20 +60,28 @@ void PickResults<Screen, d>::ClearLists()
 template<typename Screen, int d>
 Routine PickResults<Screen, d>::GetResult()
 {
-    return this->fetchAndRead(Screen::ResultLink, Base::index, std::nullopt, [this] {
+    return this->fetchAndRead(Screen::ResultLink, ResultsScreen::Page::Game, std::nullopt);
+}
+
+template<typename Screen, int d>
+void PickResults<Screen, d>::readPage(ResultsScreen::Page page, const QString &text)
+{
+    if (page == ResultsScreen::Page::Game) {
+        Base::index = text;
         this->ReadGamePage(daysBack);
         RecentObjWrite();
         this->startRoutine(HistoryResult(), u"HistoryResult"_s);
-    });
+    } else {
+        Base::indexx = text;
+        this->ReadSearchPage();
+        HistoricalBallsWrite();
+    }
 }
 
 template<typename Screen, int d>
 Routine PickResults<Screen, d>::HistoryResult()
 {
-    return this->fetchAndRead(Base::HistoryLink, Base::indexx, u"hata"_s, [this] {
-        this->ReadSearchPage();
-        HistoricalBallsWrite();
-    });
+    return this->fetchAndRead(Base::HistoryLink, ResultsScreen::Page::Search, u"hata"_s);
 }
 
 template<typename Screen, int d>

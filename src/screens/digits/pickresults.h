@@ -23,6 +23,7 @@ public:
     explicit PickResults(Platform &platform);
 
     void created() override;
+    void readPage(ResultsScreen::Page page, const QString &text) override;
 
     void ClearLists();
     void RecentObjWrite();

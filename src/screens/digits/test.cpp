@@ -35,6 +35,18 @@ void Test::ClearLists()
     ClearValueLists();
 }
 
+void Test::readPage(Page page, const QString &text)
+{
+    if (page == Page::Game) {
+        index = text;
+        ReadGamePage(daysBack);
+        startRoutine(HistoryResult(), u"HistoryResult"_s);
+    } else {
+        indexx = text;
+        ReadSearchPage();
+    }
+}
+
 Routine Test::GetResult()
 {
     // The holder lives in the routine's frame: the request goes with the routine, also when
@@ -46,9 +58,7 @@ Routine Test::GetResult()
         co_return;
     }
     try {
-        index = holder.request().text();
-        ReadGamePage(daysBack);
-        startRoutine(HistoryResult(), u"HistoryResult"_s);
+        readPage(Page::Game, holder.request().text());
     } catch (...) {
         // A failure on the game page ends the routine without a line.
     }
@@ -63,8 +73,7 @@ Routine Test::HistoryResult()
         co_return;
     }
     try {
-        indexx = holder.request().text();
-        ReadSearchPage();
+        readPage(Page::Search, holder.request().text());
     } catch (...) {
         log(u"hata"_s);
     }

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] QString typeName() const override { return QStringLiteral("Test"); }
 
     void created() override;
+    void readPage(Page page, const QString &text) override;
 
     void ClearLists();
 

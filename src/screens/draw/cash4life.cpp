@@ -28,7 +28,18 @@ void Cash4life::ClearObj()
 
 Routine Cash4life::GetResult()
 {
-    return fetchAndRead(ResultLink, index, std::nullopt, [this] { ReadGamePage(); });
+    return fetchAndRead(ResultLink, Page::Game, std::nullopt);
+}
+
+void Cash4life::readPage(Page page, const QString &text)
+{
+    if (page == Page::Game) {
+        index = text;
+        ReadGamePage();
+    } else {
+        indexx = text;
+        ReadSearchPage();
+    }
 }
 
 void Cash4life::ReadGamePage()
@@ -101,10 +112,13 @@ void Cash4life::ReadWinners()
 
 Routine Cash4life::HistoryResult()
 {
-    return fetchAndRead(HistoryLink, indexx, u"hata"_s, [this] {
-        readDrawHistory(historyFormat, {Date, Balls, &BallsMultiplier});
-        WriteObj();
-    });
+    return fetchAndRead(HistoryLink, Page::Search, u"hata"_s);
+}
+
+void Cash4life::ReadSearchPage()
+{
+    readDrawHistory(historyFormat, {Date, Balls, &BallsMultiplier});
+    WriteObj();
 }
 
 void Cash4life::WriteObj()

@@ -23,6 +23,7 @@ public:
     explicit Cash4life(Platform &platform);
 
     void created() override;
+    void readPage(Page page, const QString &text) override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("Cash4life"); }
 
     void ClearObj();
@@ -43,5 +44,6 @@ private:
     Routine GetResult();
     Routine HistoryResult();
     void ReadGamePage();
+    void ReadSearchPage();
     void ReadWinners();
 };

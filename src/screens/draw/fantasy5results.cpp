@@ -33,7 +33,18 @@ void Fantasy5Results::ClearObj()
 
 Routine Fantasy5Results::GetResult()
 {
-    return fetchAndRead(ResultLink, index, std::nullopt, [this] { ReadGamePage(); });
+    return fetchAndRead(ResultLink, Page::Game, std::nullopt);
+}
+
+void Fantasy5Results::readPage(Page page, const QString &text)
+{
+    if (page == Page::Game) {
+        index = text;
+        ReadGamePage();
+    } else {
+        indexx = text;
+        ReadSearchPage();
+    }
 }
 
 void Fantasy5Results::ReadGamePage()
@@ -69,10 +80,13 @@ void Fantasy5Results::ReadGamePage()
 
 Routine Fantasy5Results::HistoryResult()
 {
-    return fetchAndRead(HistoryLink, indexx, u"hata"_s, [this] {
-        readDrawHistory(historyFormat, {Date, Balls});
-        WriteObj();
-    });
+    return fetchAndRead(HistoryLink, Page::Search, u"hata"_s);
+}
+
+void Fantasy5Results::ReadSearchPage()
+{
+    readDrawHistory(historyFormat, {Date, Balls});
+    WriteObj();
 }
 
 void Fantasy5Results::WriteObj()

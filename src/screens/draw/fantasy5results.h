@@ -22,6 +22,7 @@ public:
     explicit Fantasy5Results(Platform &platform);
 
     void created() override;
+    void readPage(Page page, const QString &text) override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("Fantasy5Results"); }
 
     void ClearObj();
@@ -43,4 +44,5 @@ private:
     Routine GetResult();
     Routine HistoryResult();
     void ReadGamePage();
+    void ReadSearchPage();
 };

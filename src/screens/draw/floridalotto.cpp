@@ -81,7 +81,18 @@ void FloridaLotto::ClearObj()
 
 Routine FloridaLotto::GetResult()
 {
-    return fetchAndRead(ResultLink, index, std::nullopt, [this] { ReadGamePage(); });
+    return fetchAndRead(ResultLink, Page::Game, std::nullopt);
+}
+
+void FloridaLotto::readPage(Page page, const QString &text)
+{
+    if (page == Page::Game) {
+        index = text;
+        ReadGamePage();
+    } else {
+        indexx = text;
+        ReadSearchPage();
+    }
 }
 
 void FloridaLotto::ReadGamePage()
@@ -125,10 +136,13 @@ void FloridaLotto::ReadGamePage()
 
 Routine FloridaLotto::HistoryResult()
 {
-    return fetchAndRead(HistoryLink, indexx, u"hata"_s, [this] {
-        readDrawHistory(DrawRowFormats::lotto, {Date, Balls, &BallsMultiplier});
-        WriteObj();
-    });
+    return fetchAndRead(HistoryLink, Page::Search, u"hata"_s);
+}
+
+void FloridaLotto::ReadSearchPage()
+{
+    readDrawHistory(DrawRowFormats::lotto, {Date, Balls, &BallsMultiplier});
+    WriteObj();
 }
 
 void FloridaLotto::WriteObj()

@@ -21,6 +21,7 @@ public:
     explicit FloridaLotto(Platform &platform);
 
     void created() override;
+    void readPage(Page page, const QString &text) override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("FloridaLotto"); }
 
     void ClearLists();
@@ -72,4 +73,5 @@ private:
     Routine GetResult();
     Routine HistoryResult();
     void ReadGamePage();
+    void ReadSearchPage();
 };

@@ -22,7 +22,18 @@ void JackpotTriplePlay::ClearObj()
 
 Routine JackpotTriplePlay::GetResult()
 {
-    return fetchAndRead(ResultLink, index, std::nullopt, [this] { ReadGamePage(); });
+    return fetchAndRead(ResultLink, Page::Game, std::nullopt);
+}
+
+void JackpotTriplePlay::readPage(Page page, const QString &text)
+{
+    if (page == Page::Game) {
+        index = text;
+        ReadGamePage();
+    } else {
+        indexx = text;
+        ReadSearchPage();
+    }
 }
 
 void JackpotTriplePlay::ReadGamePage()
@@ -57,10 +68,13 @@ void JackpotTriplePlay::ReadGamePage()
 
 Routine JackpotTriplePlay::HistoryResult()
 {
-    return fetchAndRead(HistoryLink, indexx, u"hata"_s, [this] {
-        readDrawHistory(historyFormat, {Date, Balls});
-        WriteObj();
-    });
+    return fetchAndRead(HistoryLink, Page::Search, u"hata"_s);
+}
+
+void JackpotTriplePlay::ReadSearchPage()
+{
+    readDrawHistory(historyFormat, {Date, Balls});
+    WriteObj();
 }
 
 void JackpotTriplePlay::WriteObj()

@@ -22,6 +22,7 @@ public:
     using PrizeTableGame::PrizeTableGame;
 
     void created() override;
+    void readPage(Page page, const QString &text) override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("JackpotTriplePlay"); }
 
     void ClearObj();
@@ -37,4 +38,5 @@ private:
     Routine GetResult();
     Routine HistoryResult();
     void ReadGamePage();
+    void ReadSearchPage();
 };

@@ -54,7 +54,14 @@ void MultiStateResults<Screen>::ClearTexts()
 template<typename Screen>
 Routine MultiStateResults<Screen>::GetResult()
 {
-    return fetchAndRead(Screen::ResultLink, index, u"Hata"_s, [this] { ReadGamePage(); });
+    return fetchAndRead(Screen::ResultLink, Page::Game, u"Hata"_s);
+}
+
+template<typename Screen>
+void MultiStateResults<Screen>::readPage(Page, const QString &text)
+{
+    index = text;
+    ReadGamePage();
 }
 
 template<typename Screen>

@@ -23,6 +23,7 @@ public:
     explicit MultiStateResults(Platform &platform);
 
     void created() override;
+    void readPage(Page page, const QString &text) override;
 
     void ClearTexts();
     void WriteObjText();
