@@ -33,6 +33,21 @@ private:
 };
 
 /**
+ * @brief Where reading goes wrong, for tools that watch the screens (a site check): each hook,
+ * when set, hears of every network error, every response status and every failed read. The
+ * screens' debug log is not involved.
+ */
+struct ReadDiagnostics
+{
+    /** @brief (screen class, address, reason) of a request that got no response. */
+    std::function<void(const QString &, const QUrl &, const QString &)> onNetworkError;
+    /** @brief (screen class, address, HTTP status) of a response. */
+    std::function<void(const QString &, const QUrl &, int)> onResponse;
+    /** @brief (screen class, address, what failed) of a reading block that stopped. */
+    std::function<void(const QString &, const QUrl &, const QString &)> onReadFailure;
+};
+
+/**
  * @brief Everything a component can reach of the engine, handed to it at creation.
  */
 class Platform
@@ -51,6 +66,7 @@ public:
     [[nodiscard]] Settings &settings() { return m_settings; }
     [[nodiscard]] SystemServices &system() { return m_system; }
     [[nodiscard]] const Clock &clock() const { return m_clock; }
+    [[nodiscard]] ReadDiagnostics &diagnostics() { return m_diagnostics; }
 
     /** @brief Set once by the scene manager that uses this platform. */
     void setScenes(SceneManager *scenes) { m_scenes = scenes; }
@@ -66,5 +82,6 @@ private:
     Timers m_timers;
     Dispatcher m_dispatcher;
     FrameLoop m_frames;
+    ReadDiagnostics m_diagnostics;
     SceneManager *m_scenes = nullptr;
 };

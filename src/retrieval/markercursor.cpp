@@ -1,5 +1,17 @@
 #include "markercursor.h"
 
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The failure names the step, so a tool can tell which marker a page lacks.
+[[noreturn]] void fail(const QString &what)
+{
+    throw ReadFailure(what.toStdString());
+}
+
+} // namespace
+
 void MarkerCursor::Rewind()
 {
     m_primary = m_page;
@@ -16,7 +28,8 @@ void MarkerCursor::SkipPast(QStringView marker, qint32 advance, On on)
     const qint64 start = qint64(text.indexOf(marker)) + advance;
     m_start = qint32(start);
     if (start < 0 || start > text.size())
-        throw ReadFailure("start position outside the working string");
+        fail(u"SkipPast \"%1\" (advance %2): start %3 outside the working string of %4 units"_s.arg(
+            marker.toString(), QString::number(advance), QString::number(start), QString::number(text.size())));
     text = text.mid(start);
 }
 
@@ -26,6 +39,6 @@ QString MarkerCursor::CutBefore(QStringView endMarker, On on)
     const qsizetype end = text.indexOf(endMarker);
     m_end = qint32(end);
     if (end < 0)
-        throw ReadFailure("end marker missing");
+        fail(u"CutBefore \"%1\": end marker missing"_s.arg(endMarker.toString()));
     return text.left(end);
 }

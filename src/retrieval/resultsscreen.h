@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,9 @@ protected:
     /** @brief Labelled trace line, e.g. "Jackpot = Jackpot $250 million". */
     void traceLabelled(QStringView label, QStringView value) const;
 };
+
+/** @brief The text of a failure caught by a catch-all. */
+[[nodiscard]] QString describeFailure(std::exception_ptr failure);
 
 /** @brief Element @p position of @p list; a position outside the list throws ReadFailure. */
 [[nodiscard]] const QString &element(const QStringList &list, qsizetype position);

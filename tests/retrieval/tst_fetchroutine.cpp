@@ -70,6 +70,7 @@ private Q_SLOTS:
     void networkErrorStopsBeforeTheChain();
     void abandonedRequestIsAbortedAndWritesNothing();
     void openingTwiceFetchesTwice();
+    void diagnosticsNameTheFailure();
 
 private:
     struct Run
@@ -208,6 +209,32 @@ void tst_FetchRoutine::openingTwiceFetchesTwice()
     QCOMPARE(second.value, u"2"_s);
     QCOMPARE(server.requests().size(), 4);
     QCOMPARE(ProbeScreen::index, u"<v>2</v>"_s);
+}
+
+void tst_FetchRoutine::diagnosticsNameTheFailure()
+{
+    TestServer server;
+    QVERIFY(server.listen());
+    server.route("/game", {503, "<v>1</v>"});
+    server.route("/history", {200, "<h>no end"});
+
+    TestPlatform test;
+    QStringList heard;
+    ReadDiagnostics &diagnostics = test.platform.diagnostics();
+    diagnostics.onResponse = [&](const QString &screen, const QUrl &url, int status) {
+        heard.append(u"%1 %2 %3"_s.arg(screen, url.path()).arg(status));
+    };
+    diagnostics.onReadFailure = [&](const QString &screen, const QUrl &url, const QString &what) {
+        heard.append(u"%1 %2 %3"_s.arg(screen, url.path(), what));
+    };
+    ProbeScreen::ResultLink = server.baseUrl().toString() + u"/game"_s;
+    ProbeScreen::HistoryLink = server.baseUrl().toString() + u"/history"_s;
+    test.registry.add({u"Probe"_s, {}, {componentFactory<ProbeScreen>()}});
+    test.scenes().load(u"Probe"_s);
+    QVERIFY(test.waitForRoutines());
+    QCOMPARE(heard, (QStringList{u"ProbeScreen /game 503"_s, u"ProbeScreen /history 200"_s,
+                                 u"ProbeScreen /history CutBefore \"</h>\": end marker missing"_s}));
+    QCOMPARE(test.platform.log().lines(), QStringList{u"hata"_s}); // the screens' log is as without them
 }
 
 QTEST_GUILESS_MAIN(tst_FetchRoutine)
