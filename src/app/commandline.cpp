@@ -98,8 +98,11 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         } else if (option == "--push-broker"_L1) {
             const auto text = value();
             const QUrl url(text.value_or(QString()), QUrl::StrictMode);
-            if (!text || !url.isValid() || (url.scheme() != "mqtt"_L1 && url.scheme() != "mqtts"_L1) || url.host().isEmpty())
-                return fail(u"bad URL for --push-broker: '%1' (expected mqtt://HOST[:PORT] or mqtts://...)"_s.arg(text.value_or(QString())));
+            if (!text || !url.isValid() || (url.scheme() != "mqtt"_L1 && url.scheme() != "mqtts"_L1) || url.host().isEmpty()) {
+                // The address may carry a password: it is not repeated back.
+                const QString shown = text && !text->contains(u'@') ? *text : u"…"_s;
+                return fail(u"bad URL for --push-broker: '%1' (expected mqtt://HOST[:PORT] or mqtts://...)"_s.arg(shown));
+            }
             result.pushBroker = url;
         } else if (option == "--timeout"_L1) {
             const auto text = value();

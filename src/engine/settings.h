@@ -31,11 +31,6 @@ public:
     [[nodiscard]] int intValue(const QString &key) const;
     void setIntValue(const QString &key, int value);
 
-    /** @brief False once the store has failed to read or to write: values then last for this run. */
-    [[nodiscard]] bool isPersistent() const { return !m_readFailed && !m_writeFailed; }
-    /** @brief The file the settings are kept in. */
-    [[nodiscard]] const QString &fileName() const { return m_fileName; }
-
 private:
     std::unique_ptr<QSettings> m_store;
     QString m_fileName;
