@@ -2,13 +2,29 @@
 
 #include "debuglog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+/** The store at @p file, or at the user's standard location: a folder named after the app
+ * (QSettings would otherwise file it under "Unknown Organization"). */
+std::unique_ptr<QSettings> openStore(const QString &file)
+{
+    if (!file.isEmpty())
+        return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    const QString application = QCoreApplication::applicationName();
+    const QString organization = QCoreApplication::organizationName();
+    return std::make_unique<QSettings>(QSettings::UserScope, organization.isEmpty() ? application : organization, application);
+}
+
+} // namespace
+
 Settings::Settings(const QString &file)
-    : m_store(file.isEmpty() ? std::make_unique<QSettings>() : std::make_unique<QSettings>(file, QSettings::IniFormat))
+    : m_store(openStore(file))
     , m_fileName(m_store->fileName())
 {
     // allKeys() makes QSettings read the file; its status only means something afterwards.
