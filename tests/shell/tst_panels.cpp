@@ -161,8 +161,13 @@ void store(const QString &file, const Stored &values)
         settings.setValue(it.key(), it.value());
 }
 
-/** While it lives, a process running as root acts as an ordinary user, so that file
- * permissions bind it as they bind the app's users. */
+#ifdef Q_OS_UNIX
+constexpr uid_t ordinaryUser = 65534; // "nobody"
+#endif
+
+/** While it lives, a process running as root acts as an ordinary user (real and effective
+ * identity both, as the permission checks use either), so that file permissions bind it as
+ * they bind the app's users. The saved identity stays root, to switch back. */
 class OrdinaryUser
 {
 public:
@@ -171,11 +176,10 @@ public:
 #ifdef Q_OS_UNIX
         if (::geteuid() != 0)
             return;
-        constexpr uid_t nobody = 65534;
-        if (::setegid(nobody) != 0)
+        if (::setresgid(ordinaryUser, ordinaryUser, 0) != 0)
             m_failed = true;
-        else if (::seteuid(nobody) != 0)
-            m_failed = (::setegid(0), true);
+        else if (::setresuid(ordinaryUser, ordinaryUser, 0) != 0)
+            m_failed = (::setresgid(0, 0, 0), true);
         else
             m_switched = true;
 #endif
@@ -184,8 +188,8 @@ public:
     {
 #ifdef Q_OS_UNIX
         if (m_switched) {
-            [[maybe_unused]] const int user = ::seteuid(0);
-            [[maybe_unused]] const int group = ::setegid(0);
+            [[maybe_unused]] const int user = ::setresuid(0, 0, 0);
+            [[maybe_unused]] const int group = ::setresgid(0, 0, 0);
         }
 #endif
     }
@@ -193,6 +197,17 @@ public:
     OrdinaryUser &operator=(const OrdinaryUser &) = delete;
 
     [[nodiscard]] bool failed() const { return m_failed; }
+
+    /** Makes @p path the ordinary user's, as the app's own files are its user's. */
+    static void own(const QString &path)
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
+            [[maybe_unused]] const int changed = ::chown(QFile::encodeName(path).constData(), ordinaryUser, ordinaryUser);
+#else
+        Q_UNUSED(path);
+#endif
+    }
 
 private:
     bool m_switched = false;
@@ -345,21 +360,25 @@ void tst_Panels::faultyStore_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("notice");
     QTest::addColumn<int>("counter");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("fileKept");
 
     const QByteArray settings = "[General]\nFirstOpen=1\nRateUsCounter=2\n"_ba;
     QTest::newRow("damaged file: the readable settings are kept")
         << "FirstOpen=1\n\x01\x02\x03 not a setting\nRateUsCounter=2\n"_ba << u"none"_s << false << 3
-        << u"is damaged; going on with the 2 settings"_s << false;
+        << QStringList{u"is damaged; going on with the 2 settings"_s} << false;
+    // Two faults, one line each.
+    QTest::newRow("damaged, read-only file")
+        << "FirstOpen=1\n\x01\x02\x03 not a setting\nRateUsCounter=2\n"_ba << u"read-only"_s << false << 3
+        << QStringList{u"is damaged"_s, u"cannot be written"_s} << true;
     QTest::newRow("unreadable file: defaults, the file is left alone")
-        << settings << u"unreadable"_s << true << 1 << u"cannot be read"_s << true;
+        << settings << u"unreadable"_s << true << 1 << QStringList{u"cannot be read"_s} << true;
     QTest::newRow("read-only file: its settings, changes for this run")
-        << settings << u"read-only"_s << false << 3 << u"cannot be written"_s << true;
+        << settings << u"read-only"_s << false << 3 << QStringList{u"cannot be written"_s} << true;
     QTest::newRow("a folder where the file should be")
-        << QByteArray() << u"folder"_s << true << 1 << u"cannot be read"_s << false;
+        << QByteArray() << u"folder"_s << true << 1 << QStringList{u"cannot be read"_s} << false;
     QTest::newRow("no folder can be made for the file")
-        << QByteArray() << u"no folder"_s << true << 1 << u"cannot be written"_s << false;
+        << QByteArray() << u"no folder"_s << true << 1 << QStringList{u"cannot be written"_s} << false;
 }
 
 void tst_Panels::faultyStore()
@@ -368,17 +387,17 @@ void tst_Panels::faultyStore()
     QFETCH(QString, fault);
     QFETCH(bool, notice);
     QFETCH(int, counter);
-    QFETCH(QString, line);
+    QFETCH(QStringList, lines);
     QFETCH(bool, fileKept);
 
     QTemporaryDir directory;
-    QVERIFY(QFile::setPermissions(directory.path(), QFile::permissions(directory.path()) | QFile::ReadOther
-                                                        | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    OrdinaryUser::own(directory.path());
     QString file = directory.filePath(u"settings.ini"_s);
     if (!content.isNull()) {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(content);
+        OrdinaryUser::own(file);
     }
     if (fault == "unreadable"_L1)
         QVERIFY(QFile::setPermissions(file, {}));
@@ -389,6 +408,7 @@ void tst_Panels::faultyStore()
     else if (fault == "no folder"_L1) {
         QFile plain(directory.filePath(u"plain"_s));
         QVERIFY(plain.open(QIODevice::WriteOnly));
+        OrdinaryUser::own(plain.fileName());
         file = directory.filePath(u"plain/settings.ini"_s);
     }
 
@@ -407,9 +427,12 @@ void tst_Panels::faultyStore()
         QVERIFY(launch.platform.log().lines().isEmpty());
     }
 
-    QCOMPARE(engineLines.size(), 1);
-    QVERIFY2(engineLines.front().contains(line), qPrintable(engineLines.front()));
-    QVERIFY2(engineLines.front().contains(file), qPrintable(engineLines.front()));
+    // One clear line per fault, naming the file.
+    QCOMPARE(engineLines.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QVERIFY2(engineLines.at(i).contains(lines.at(i)), qPrintable(engineLines.at(i)));
+        QVERIFY2(engineLines.at(i).contains(file), qPrintable(engineLines.at(i)));
+    }
     if (fileKept) {
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         QFile kept(file);
@@ -417,9 +440,9 @@ void tst_Panels::faultyStore()
         QCOMPARE(kept.readAll(), content);
     } else if (fault == "none"_L1) {
         // The damaged file was written anew with what could be read and what changed.
-        const Settings after(file);
-        QCOMPARE(after.intValue(u"FirstOpen"_s), 1);
-        QCOMPARE(after.intValue(u"RateUsCounter"_s), 3);
+        QFile rewritten(file);
+        QVERIFY(rewritten.open(QIODevice::ReadOnly));
+        QCOMPARE(rewritten.readAll(), "[General]\nFirstOpen=1\nRateUsCounter=3\n"_ba);
     }
 }
 
