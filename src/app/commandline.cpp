@@ -9,18 +9,22 @@ QString usageText()
   lottery-results show SCREEN [--json] [--demo] [--florida-url URL] [--illinois-url URL]
                               [--timeout S] [--settings FILE]
                                                      print what a screen shows
+  lottery-results doctor [--json] [--demo] [--florida-url URL] [--illinois-url URL] [--timeout S]
+                                                     open every results screen and report
+                                                     where each one stopped reading its pages
   lottery-results serve-sample [--port N]            run the bundled sample site alone
 
 Options:
   --demo              serve both lottery sites from the bundled sample site
   --florida-url URL   base address (scheme, host, port) for the Florida Lottery site
   --illinois-url URL  base address (scheme, host, port) for the Illinois results site
-  --timeout S         give up a `show` after S seconds (default 60)
+  --timeout S         give up a `show`, or a screen of `doctor`, after S seconds (default 60)
   --settings FILE     keep the persistent settings in FILE
   --push-broker URL   push-message broker (mqtt:// or mqtts://)
   --ad-server URL     house-ad server base address
   --json              print `show` output as one JSON object
   --screenshot FILE   with `show`: also render the screen into FILE (PNG)
+  --dark              draw with the dark palette, whatever the system's
   --port N            port of `serve-sample` (default 8123; 0 picks a free one)
   --list-screens      print the names of the results screens, one a line
   --help, --version
@@ -84,6 +88,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             return {result, {}};
         } else if (option == "--json"_L1) {
             result.json = true;
+        } else if (option == "--dark"_L1) {
+            result.dark = true;
         } else if (option == "--demo"_L1) {
             result.demo = true;
         } else if (option == "--florida-url"_L1) {
@@ -142,6 +148,10 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             return fail(u"show needs exactly one screen name"_s);
         result.mode = CommandLine::Mode::Show;
         result.screen = positional.at(1);
+    } else if (positional.first() == "doctor"_L1) {
+        if (positional.size() != 1)
+            return fail(u"doctor takes no screen name: it checks every results screen"_s);
+        result.mode = CommandLine::Mode::Doctor;
     } else if (positional.first() == "serve-sample"_L1) {
         if (positional.size() != 1)
             return fail(u"serve-sample takes no further arguments"_s);

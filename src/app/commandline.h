@@ -9,12 +9,14 @@
 /** @brief What the command line asks for. */
 struct CommandLine
 {
-    enum class Mode { Window, Show, ServeSample, ListScreens, Help, Version };
+    enum class Mode { Window, Show, Doctor, ServeSample, ListScreens, Help, Version };
 
     Mode mode = Mode::Window;
     QString screen;
     bool json = false;
     QString screenshotFile;
+    /** @brief Draw with the dark palette whatever the system's (for screenshots). */
+    bool dark = false;
     bool demo = false;
     QUrl floridaUrl;
     QUrl illinoisUrl;

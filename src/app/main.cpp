@@ -1,5 +1,6 @@
 #include "buildsettings.h"
 #include "commandline.h"
+#include "doctor.h"
 #include "runtime.h"
 #include "sceneregistry.h"
 
@@ -39,13 +40,14 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return runServeSample(options);
     }
-    case CommandLine::Mode::Show: {
+    case CommandLine::Mode::Show:
+    case CommandLine::Mode::Doctor: {
         // Off screen: the layouts are made, never shown, so no display is needed.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("lottery-results"));
-        return runShow(options);
+        return options.mode == CommandLine::Mode::Show ? runShow(options) : runDoctor(options);
     }
     case CommandLine::Mode::Window: {
         QGuiApplication app(argc, argv);

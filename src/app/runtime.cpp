@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QImage>
+#include <QPalette>
 #include <QTimer>
 
 #include <cstdio>
@@ -94,6 +95,22 @@ bool AppRuntime::startSampleSite()
 
 namespace {
 
+/** The system palette of a dark desktop, for --dark: the theme follows the palette. */
+void applyDarkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x20, 0x22, 0x26));
+    palette.setColor(QPalette::WindowText, QColor(0xee, 0xf1, 0xf6));
+    palette.setColor(QPalette::Base, QColor(0x17, 0x19, 0x1d));
+    palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x29, 0x2e));
+    palette.setColor(QPalette::Text, QColor(0xee, 0xf1, 0xf6));
+    palette.setColor(QPalette::Button, QColor(0x2a, 0x2d, 0x33));
+    palette.setColor(QPalette::ButtonText, QColor(0xee, 0xf1, 0xf6));
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xd8));
+    palette.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
+    QGuiApplication::setPalette(palette);
+}
+
 void printError(const QString &message)
 {
     std::fprintf(stderr, "lottery-results: %s\n", qPrintable(message));
@@ -132,6 +149,8 @@ int runShow(const CommandLine &options)
     // The screen's debug log is part of the output; keep it off the diagnostics stream.
     QLoggingCategory::setFilterRules(u"lottery.trace.debug=false\nlottery.http.debug=false"_s);
 
+    if (options.dark)
+        applyDarkPalette();
     SteadyClock clock;
     AppRuntime runtime(options, clock);
     if (!runtime.registry().find(options.screen)) {
@@ -231,6 +250,8 @@ void WindowBanner::show(const HouseAd &ad)
 
 int runWindow(const CommandLine &options)
 {
+    if (options.dark)
+        applyDarkPalette();
     SteadyClock clock;
     AppRuntime runtime(options, clock);
     if (options.demo && !runtime.startSampleSite()) {

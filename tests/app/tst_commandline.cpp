@@ -23,6 +23,10 @@ void tst_CommandLine::parse_data()
     QTest::newRow("window") << QStringList{} << true << QString();
     QTest::newRow("window with demo") << QStringList{u"--demo"_s} << true << QString();
     QTest::newRow("show") << QStringList{u"show"_s, u"PowerBall"_s, u"--json"_s} << true << QString();
+    QTest::newRow("show in dark") << QStringList{u"show"_s, u"Pick2"_s, u"--dark"_s, u"--screenshot"_s, u"p.png"_s}
+                                  << true << QString();
+    QTest::newRow("doctor") << QStringList{u"doctor"_s, u"--json"_s, u"--demo"_s} << true << QString();
+    QTest::newRow("doctor of one screen") << QStringList{u"doctor"_s, u"Lotto"_s} << false << u"every results screen"_s;
     QTest::newRow("show without a screen") << QStringList{u"show"_s} << false << u"one screen"_s;
     QTest::newRow("two screens") << QStringList{u"show"_s, u"A"_s, u"B"_s} << false << u"one screen"_s;
     QTest::newRow("unknown command") << QStringList{u"draw"_s} << false << u"unknown command"_s;
@@ -64,6 +68,14 @@ void tst_CommandLine::values()
     QCOMPARE(options.timeoutSeconds, 2.5);
     QCOMPARE(options.settingsFile, u"s.ini"_s);
     QCOMPARE(options.pushBroker.port(), 8883);
+    QVERIFY(!options.dark);
+
+    const ParsedCommandLine doctor = parseCommandLine({u"doctor"_s, u"--illinois-url"_s, u"http://127.0.0.1:9"_s});
+    QVERIFY(doctor.commandLine);
+    QCOMPARE(doctor.commandLine->mode, CommandLine::Mode::Doctor);
+    QCOMPARE(doctor.commandLine->illinoisUrl, QUrl(u"http://127.0.0.1:9"_s));
+    const ParsedCommandLine dark = parseCommandLine({u"--dark"_s});
+    QVERIFY(dark.commandLine && dark.commandLine->dark);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -50,6 +50,9 @@ private Q_SLOTS:
     void golden();
     void networkErrorShowsLoading();
     void screenshot();
+    void darkScreenshot();
+    void doctor_data();
+    void doctor();
     void commandLineErrors_data();
     void commandLineErrors();
 };
@@ -128,6 +131,63 @@ void tst_Show::screenshot()
     for (int x = 0; x < image.width(); x += 7)
         colours.insert(image.pixel(x, 40));
     QVERIFY(colours.size() > 1);
+}
+
+void tst_Show::darkScreenshot()
+{
+    SampleSite site(QDate(2026, 12, 23));
+    QVERIFY(site.listen());
+    QTemporaryDir directory;
+    const auto shoot = [&](const QString &name, const QStringList &extra) {
+        const QString file = directory.filePath(name);
+        const Result result = runApp(QStringList{u"show"_s, u"Pick4"_s, u"--florida-url"_s, site.baseUrl().toString(),
+                                                 u"--screenshot"_s, file}
+                                     + extra);
+        return result.exitCode == 0 ? QImage(file) : QImage();
+    };
+    const QImage light = shoot(u"light.png"_s, {});
+    const QImage dark = shoot(u"dark.png"_s, {u"--dark"_s});
+    QCOMPARE(dark.size(), QSize(412, 915));
+    // The page background near the bottom edge: light in the one, dark in the other.
+    const QColor lightBackground = light.pixelColor(4, light.height() - 4);
+    const QColor darkBackground = dark.pixelColor(4, dark.height() - 4);
+    QVERIFY2(lightBackground.lightnessF() > 0.8, qPrintable(lightBackground.name()));
+    QVERIFY2(darkBackground.lightnessF() < 0.2, qPrintable(darkBackground.name()));
+}
+
+void tst_Show::doctor_data()
+{
+    QTest::addColumn<bool>("sampleSite");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("sample site") << true << 0;
+    QTest::newRow("refused") << false << 1;
+}
+
+void tst_Show::doctor()
+{
+    QFETCH(bool, sampleSite);
+    QFETCH(int, exitCode);
+    SampleSite site(QDate(2026, 12, 23));
+    QVERIFY(site.listen());
+    QUrl base = site.baseUrl();
+    if (!sampleSite) {
+        TestServer gone;
+        QVERIFY(gone.listen());
+        base = gone.baseUrl();
+    }
+    const Result result = runApp({u"doctor"_s, u"--json"_s, u"--illinois-url"_s, base.toString(), u"--florida-url"_s,
+                                  base.toString()});
+    QCOMPARE(result.exitCode, exitCode);
+    const QJsonObject report = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(report.value("ok"_L1).toBool(), sampleSite);
+    const QJsonArray screens = report.value("screens"_L1).toArray();
+    QCOMPARE(screens.size(), resultsScreenNames().size());
+    for (const QJsonValue &screen : screens) {
+        const QJsonObject check = screen.toObject();
+        QCOMPARE(check.value("ok"_L1).toBool(), sampleSite);
+        if (!sampleSite)
+            QCOMPARE(check.value("reason"_L1).toString(), u"refused"_s);
+    }
 }
 
 void tst_Show::commandLineErrors_data()
