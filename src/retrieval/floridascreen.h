@@ -22,13 +22,13 @@ public:
     static inline QString HistoryLink;
     static inline const QString Bitis = Sites::rangeSearchEnd();
     static inline QString indexx;
-    static inline QString indexxnew;
-    static inline QString indexxneww;
+    static inline WorkingText indexxnew;
+    static inline WorkingText indexxneww;
     static inline qint32 IndexxStart = 0;
     static inline qint32 IndexxEnd = 0;
     static inline QString index;
-    static inline QString indexnew;
-    static inline QString indexneww;
+    static inline WorkingText indexnew;
+    static inline WorkingText indexneww;
     static inline qint32 IndexStart = 0;
     static inline qint32 IndexEnd = 0;
     static inline QString Bugün;
@@ -47,9 +47,9 @@ public:
 
 protected:
     /** @brief The cursor over the game page (`index` and its companions). */
-    [[nodiscard]] static MarkerCursor gamePage() { return {index, indexnew, indexneww, IndexStart, IndexEnd}; }
+    [[nodiscard]] static MarkerCursor<WorkingText> gamePage() { return {index, indexnew, indexneww, IndexStart, IndexEnd}; }
     /** @brief The cursor over the range-search page (`indexx` and its companions). */
-    [[nodiscard]] static MarkerCursor searchPage() { return {indexx, indexxnew, indexxneww, IndexxStart, IndexxEnd}; }
+    [[nodiscard]] static MarkerCursor<WorkingText> searchPage() { return {indexx, indexxnew, indexxneww, IndexxStart, IndexxEnd}; }
 
     /**
      * @brief Derives the history window from @p latestDrawDate and composes HistoryLink: the

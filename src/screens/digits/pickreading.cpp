@@ -47,7 +47,8 @@ void PickReading<Screen, d>::ReadGamePage(int daysBack)
 {
     MarkerCursor page = Base::gamePage();
 
-    page.Rewind();
+    page.expectMarkers({u"gameJackpot", u"Number of Winners:</em></span>", u">Winning Numbers:</p>", u"gamePageBalls",
+                        u"paddingTop3"});
     for (int p = 0; p < latestDraws; ++p) {
         page.SkipPast(u"gameJackpot", 13);
         RecentPayouts.append(page.CutBefore(u"</p>"));

@@ -45,6 +45,8 @@ void Cash4life::readPage(Page page, const QString &text)
 void Cash4life::ReadGamePage()
 {
     MarkerCursor page = gamePage();
+    // What the steps below look for from the page start, found in one pass.
+    page.expectMarkers({u"regWeight", u"Next Drawing:", u"rollover", u">Winning Numbers:</p>", u"gamePageBalls"});
 
     readCaption();
     readNextDate(u"Next Drawing:");
@@ -83,7 +85,7 @@ void Cash4life::ReadWinners()
     page.SkipPast(u"rollover", 8);
     page.SkipPast(u"column2", 7);
     page.SkipPast(u"column2", 7);
-    const QString restart = indexnew;
+    const WorkingText restart = indexnew;
 
     for (int pass = 0; pass < prizeLevels; ++pass) {
         page.SkipPast(u"column2", 9);
@@ -96,7 +98,7 @@ void Cash4life::ReadWinners()
                 throw ReadFailure("empty winners cell");
             log(QString(value.front()));
             if (value.front() == u'i') {
-                indexnew = textFrom(restart, restart.indexOf(u"column2"_s) + 7);
+                indexnew = restart.from(restart.indexOf(u"column2") + 7);
                 page.SkipPast(u"column2", 9);
                 (void)page.CutBefore(u"</td><td");
             } else {
@@ -105,7 +107,7 @@ void Cash4life::ReadWinners()
         } catch (...) {
             log(u"true"_s);
         }
-        RecentWinningResults.append(textBefore(indexnew, IndexEnd));
+        RecentWinningResults.append(textBefore(indexnew.view(), IndexEnd));
         traceIndexed(u"RecentWinningResults[", pass, RecentWinningResults.last());
     }
 }

@@ -28,7 +28,6 @@ QString textBefore(QStringView text, qsizetype end)
 
 DrawHistoryReader::DrawHistoryReader(Fields fields, DrawRowFormat format, Trace trace)
     : m_fields(fields)
-    , m_cursor(fields.page, fields.primary, fields.secondary, fields.start, fields.end)
     , m_format(format)
     , m_trace(std::move(trace))
 {
@@ -36,23 +35,35 @@ DrawHistoryReader::DrawHistoryReader(Fields fields, DrawRowFormat format, Trace 
 
 void DrawHistoryReader::read(DrawHistoryLists lists)
 {
-    const QStringView marker(Sites::cellMarker);
+    if (m_fields.primary.view() && m_fields.secondary.view())
+        readWith(*m_fields.primary.view(), *m_fields.secondary.view(), lists);
+    else if (m_fields.primary.string() && m_fields.secondary.string())
+        readWith(*m_fields.primary.string(), *m_fields.secondary.string(), lists);
+    else
+        throw std::logic_error("the working strings of one page are of one kind");
+}
 
-    m_cursor.Rewind();
+template<typename Text>
+void DrawHistoryReader::readWith(Text &primary, Text &secondary, DrawHistoryLists lists)
+{
+    const QStringView marker(Sites::cellMarker);
+    MarkerCursor<Text> cursor(m_fields.page, primary, secondary, m_fields.start, m_fields.end);
+
+    cursor.Rewind();
     // The count stops at a marker that opens the working string, as it does at a missing one.
-    while (m_fields.primary.indexOf(marker) > 0) {
-        m_cursor.SkipPast(marker, cellMarkerAdvance);
+    while (primary.indexOf(marker) > 0) {
+        cursor.SkipPast(marker, cellMarkerAdvance);
         ++m_fields.counter;
     }
     m_trace(labelledLine(u"Sayac = ", QString::number(m_fields.counter)));
 
-    m_cursor.Rewind();
+    cursor.Rewind();
     const qint32 rows = m_fields.counter / 2;
     for (qint32 row = 0; row < rows; ++row) {
-        m_cursor.SkipPast(marker, cellMarkerAdvance);
-        lists.Date.append(m_cursor.CutBefore(u"</div></a></td>"));
-        m_cursor.SkipPast(marker, cellMarkerAdvance);
-        readNumbersCell(m_cursor.CutBefore(u"</div></a>"), lists);
+        cursor.SkipPast(marker, cellMarkerAdvance);
+        lists.Date.append(cursor.CutBefore(u"</div></a></td>"));
+        cursor.SkipPast(marker, cellMarkerAdvance);
+        readNumbersCell(cursor.CutBefore(u"</div></a>"), lists);
     }
 
     // The page lists the oldest draw first; the screen shows the latest first.

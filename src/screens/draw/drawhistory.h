@@ -53,8 +53,8 @@ public:
     struct Fields
     {
         const QString &page;
-        QString &primary;
-        QString &secondary;
+        WorkingField primary;
+        WorkingField secondary;
         qint32 &start;
         qint32 &end;
         qint32 &counter;
@@ -66,10 +66,11 @@ public:
     void read(DrawHistoryLists lists);
 
 private:
+    template<typename Text>
+    void readWith(Text &primary, Text &secondary, DrawHistoryLists lists);
     void readNumbersCell(const QString &cell, DrawHistoryLists lists);
 
     Fields m_fields;
-    MarkerCursor m_cursor;
     DrawRowFormat m_format;
     Trace m_trace;
 };

@@ -50,6 +50,9 @@ void Fantasy5Results::readPage(Page page, const QString &text)
 void Fantasy5Results::ReadGamePage()
 {
     MarkerCursor page = gamePage();
+    // What the steps below look for from the page start, found in one pass.
+    page.expectMarkers({u"gameJackpot", u"regWeight", u"Next Jackpot:", u"rollover", u"columnLast",
+                        u"fantasy5 rollover", u">Winning Numbers:</p>", u"gamePageBalls"});
 
     readJackpot();
     readCaption();

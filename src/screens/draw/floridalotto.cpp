@@ -98,6 +98,9 @@ void FloridaLotto::readPage(Page page, const QString &text)
 void FloridaLotto::ReadGamePage()
 {
     MarkerCursor page = gamePage();
+    // What the steps below look for from the page start, found in one pass.
+    page.expectMarkers({u"gameJackpot", u"regWeight", u"Next Jackpot:", u"rollover", u"columnLast",
+                        u">Winning Numbers:</p>", u"gamePageBalls"});
 
     // The latest multiplier: the first "balls multiplier" after the balls that follow the jackpot.
     readJackpot();

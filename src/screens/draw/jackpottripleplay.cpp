@@ -39,6 +39,9 @@ void JackpotTriplePlay::readPage(Page page, const QString &text)
 void JackpotTriplePlay::ReadGamePage()
 {
     MarkerCursor page = gamePage();
+    // What the steps below look for from the page start, found in one pass.
+    page.expectMarkers({u"gameJackpot", u"regWeight", u"Next Jackpot:", u"rollover", u"columnLast",
+                        u">Winning Numbers:</p>", u"gamePageBalls"});
 
     readJackpot();
     readCaption();

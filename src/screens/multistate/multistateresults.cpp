@@ -69,7 +69,7 @@ void MultiStateResults<Screen>::ReadGamePage()
 {
     MarkerCursor page(index, indexnew, indexneww, IndexStart, IndexEnd);
 
-    page.Rewind();
+    page.expectMarkers({u"jackpot-wins", u"drawDate-container__time", u"draw-result-1", u"game-result-line-1"});
     page.SkipPast(u"jackpot-wins", 14);
     Jackpot = "Jackpot $"_L1 % page.CutBefore(u"</strong>") % " million"_L1;
     traceLabelled(u"Jackpot = ", Jackpot);

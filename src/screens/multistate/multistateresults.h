@@ -1,5 +1,6 @@
 #pragma once
 
+#include "markercursor.h"
 #include "resultsscreen.h"
 
 #include <QStringList>
@@ -15,8 +16,8 @@ class MultiStateResults : public ResultsScreen
 {
 public:
     static inline QString index;
-    static inline QString indexnew;
-    static inline QString indexneww;
+    static inline WorkingText indexnew;
+    static inline WorkingText indexneww;
     static inline qint32 IndexStart = 0;
     static inline qint32 IndexEnd = 0;
 
