@@ -13,12 +13,14 @@ ResultsPage {
     accentDeep: Theme.cash4LifeDeep
 
     FloridaJackpotCard {
+        game: root.title
         caption: qsTr("Top prize")
         fixedPrize: qsTr("$1,000 a day for life")
         accent: root.accent
     }
 
     LatestDrawCard {
+        game: root.title
         ballCount: 6
         lastBallExtra: true
         extraCaption: qsTr("Cash Ball")
@@ -31,6 +33,7 @@ ResultsPage {
         title: qsTr("Prizes of the latest draw")
 
         PrizeTable {
+            game: root.title
             rows: 9
             accent: Theme.readable(root.accent)
             columns: [
@@ -42,8 +45,10 @@ ResultsPage {
     }
 
     DrawHistoryCard {
+        game: root.title
         ballCount: 5
         extraName: "BallsMultiplierObj"
+        extraBallName: qsTr("Cash Ball")
         extraIsBall: true
         accent: root.accent
         extraColor: Theme.cash4LifeExtra

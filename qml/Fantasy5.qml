@@ -13,10 +13,12 @@ ResultsPage {
     accentDeep: Theme.fantasy5Deep
 
     FloridaJackpotCard {
+        game: root.title
         accent: root.accent
     }
 
     LatestDrawCard {
+        game: root.title
         ballCount: 5
         accent: root.accent
     }
@@ -25,6 +27,7 @@ ResultsPage {
         title: qsTr("Prizes of the latest draw")
 
         PrizeTable {
+            game: root.title
             rows: 4
             accent: Theme.readable(root.accent)
             columns: [
@@ -36,10 +39,12 @@ ResultsPage {
     }
 
     EzMatchCard {
+        game: root.title
         accent: root.accent
     }
 
     DrawHistoryCard {
+        game: root.title
         ballCount: 5
         accent: root.accent
     }

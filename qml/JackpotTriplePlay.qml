@@ -13,10 +13,12 @@ ResultsPage {
     accentDeep: Theme.jackpotTriplePlayDeep
 
     FloridaJackpotCard {
+        game: root.title
         accent: root.accent
     }
 
     LatestDrawCard {
+        game: root.title
         ballCount: 6
         accent: root.accent
     }
@@ -25,6 +27,7 @@ ResultsPage {
         title: qsTr("Prizes of the latest draw")
 
         PrizeTable {
+            game: root.title
             rows: 11
             accent: Theme.readable(root.accent)
             columns: [
@@ -36,6 +39,7 @@ ResultsPage {
     }
 
     DrawHistoryCard {
+        game: root.title
         ballCount: 6
         accent: root.accent
     }

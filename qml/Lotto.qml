@@ -13,10 +13,12 @@ ResultsPage {
     accentDeep: Theme.lottoDeep
 
     FloridaJackpotCard {
+        game: root.title
         accent: root.accent
     }
 
     LatestDrawCard {
+        game: root.title
         ballCount: 6
         multiplierName: "RecentBallRecentballsmultiplierObj"
         extraCaption: qsTr("Xtra multiplier")
@@ -29,6 +31,7 @@ ResultsPage {
         title: qsTr("Prizes of the latest draw")
 
         PrizeTable {
+            game: root.title
             rows: 5
             accent: Theme.readable(root.accent)
             columns: [
@@ -42,12 +45,15 @@ ResultsPage {
     }
 
     EzMatchCard {
+        game: root.title
         accent: root.accent
     }
 
     DrawHistoryCard {
+        game: root.title
         ballCount: 6
         extraName: "BallsMultiplierObj"
+        extraValueName: qsTr("Xtra multiplier")
         accent: root.accent
     }
 }

@@ -13,6 +13,9 @@ Card {
     property string extraName
     property bool extraIsBall: false
     property color accent: Theme.brand
+    property string game
+    property string extraBallName
+    property string extraValueName
     property color extraColor: Theme.gold
     property color extraTextColor: Theme.ballText
 
@@ -33,6 +36,9 @@ Card {
             ballCount: root.ballCount
             reversed: true
             extraIsBall: root.extraIsBall
+            game: root.game
+            extraBallName: root.extraBallName
+            extraValueName: root.extraValueName
             accent: root.accent
             extraColor: root.extraColor
             extraTextColor: root.extraTextColor

@@ -7,6 +7,7 @@ Card {
     id: root
 
     property color accent: Theme.brand
+    property string game
 
     title: qsTr("EZmatch")
     note: qsTr("Instant add-on")
@@ -18,18 +19,21 @@ Card {
         Figure {
             caption: qsTr("Date")
             name: "EzMatchDateObj"
+            spokenContext: root.game + ", " + qsTr("EZmatch")
             accent: root.accent
         }
 
         Figure {
             caption: qsTr("Winners")
             name: "EzmatchWinnerNumberObj"
+            spokenContext: root.game + ", " + qsTr("EZmatch")
             accent: root.accent
         }
 
         Figure {
             caption: qsTr("Prize")
             name: "EzmatchPrizeAmountObj"
+            spokenContext: root.game + ", " + qsTr("EZmatch")
             accent: root.accent
         }
     }

@@ -9,6 +9,7 @@ Rectangle {
     required property string caption
     required property string name
     property color accent: Theme.brand
+    property string spokenContext
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
@@ -36,11 +37,13 @@ Rectangle {
             font.weight: Theme.weightBold
             font.capitalization: Font.AllUppercase
             elide: Text.ElideRight
+            Accessible.ignored: true
         }
 
         ValueLabel {
             Layout.fillWidth: true
             objectName: root.name
+            spokenContext: [root.spokenContext, root.caption].filter(part => part.length > 0).join(", ")
             skeletonWidth: Theme.skeletonShort + Theme.spaceL
             color: Theme.textPrimary
             font.pixelSize: Theme.fontBody

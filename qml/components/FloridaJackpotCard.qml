@@ -10,6 +10,7 @@ Card {
     property string caption: qsTr("Jackpot")
     property string fixedPrize
     property color accent: Theme.brand
+    property string game
 
     RowLayout {
         Layout.fillWidth: true
@@ -37,6 +38,7 @@ Card {
 
                 anchors.centerIn: parent
                 objectName: "RolloverObj"
+                spokenContext: root.game
                 skeleton: false
                 color: Theme.readable(root.accent)
                 font.pixelSize: Theme.fontCaption
@@ -64,6 +66,7 @@ Card {
         Layout.fillWidth: true
         visible: root.fixedPrize.length === 0 || !jackpot.empty
         objectName: "GameJackpotObj"
+        spokenContext: root.game + ", " + root.caption
         skeletonWidth: Theme.skeletonWide
         color: Theme.readable(root.accent)
         font.pixelSize: Theme.fontDisplay + 4
@@ -92,6 +95,7 @@ Card {
 
         ValueLabel {
             objectName: "NextOrTopPrizeObj"
+            spokenContext: root.game
             skeletonWidth: Theme.skeletonMedium
             color: Theme.textSecondary
             font.pixelSize: Theme.fontLabel
@@ -101,6 +105,7 @@ Card {
         ValueLabel {
             Layout.fillWidth: true
             objectName: "nextJackpotDateObj"
+            spokenContext: root.game
             skeleton: false
             color: Theme.textSecondary
             font.pixelSize: Theme.fontLabel

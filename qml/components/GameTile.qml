@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // A game on the main menu: a card in the game's accent with its name, where it is
-// played, and a few balls as its mark. Pressing the tile opens the game's results.
+// played, and a few balls as its mark. Pressing the tile, or Enter or Space while
+// it has the keyboard focus (shown by a ring), opens the game's results.
 AbstractButton {
     id: root
 
@@ -19,6 +20,11 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     padding: Theme.spaceM
     scale: root.down ? 0.97 : 1.0
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text + ", " + root.subtitle
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         radius: Theme.radiusM
@@ -44,9 +50,20 @@ AbstractButton {
             color: Theme.pressedOverlay
             visible: root.down
         }
+
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.clear
+            border.width: Theme.focusWidth
+            border.color: Theme.focusRing
+            visible: root.activeFocus
+        }
     }
 
     contentItem: ColumnLayout {
+        Accessible.ignored: true
         spacing: Theme.spaceXxs
 
         Label {

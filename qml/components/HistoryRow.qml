@@ -26,6 +26,13 @@ Item {
     property color extraTextColor: Theme.textOnAccent
     property int ballDiameter: Theme.ballSmall
     property bool divider: false
+    // For reading aloud: the game, the name of its bonus ball and of the extra value.
+    property string game
+    property string extraBallName
+    property string extraValueName
+    readonly property string spokenDraw: root.game + ", " + (root.dateText.length > 0
+                                         ? qsTr("draw of %1").arg(Theme.spokenDate(root.dateText))
+                                         : qsTr("draw %1").arg(root.row + 1))
     readonly property alias dayText: dayLabel.text
     readonly property alias dateText: dateLabel.text
     readonly property string extraText: root.extraIsBall ? extraBall.text : extraLabel.text
@@ -70,6 +77,7 @@ Item {
                 Layout.fillWidth: true
                 visible: root.dayName.length > 0
                 objectName: root.dayName
+                spokenContext: root.game + ", " + qsTr("draw %1, weekday").arg(root.row + 1)
                 skeletonWidth: Theme.skeletonShort
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontTiny
@@ -86,6 +94,7 @@ Item {
 
                 Layout.fillWidth: true
                 objectName: root.dateName
+                spokenContext: root.game + ", " + qsTr("draw %1, date").arg(root.row + 1)
                 skeletonWidth: Theme.skeletonMedium
                 color: Theme.textPrimary
                 font.pixelSize: Theme.fontLabel
@@ -108,6 +117,8 @@ Item {
                     property int slot: root.ballSlot(index)
 
                     objectName: root.ballName
+                    spokenContext: root.spokenDraw
+                    spokenLabel: extra ? root.extraBallName : qsTr("ball %1").arg(index + 1)
                     diameter: root.ballDiameter
                     accent: root.accent
                     extra: root.lastBallExtra && index === root.ballCount - 1
@@ -124,6 +135,8 @@ Item {
 
             visible: root.extraIsBall && root.extraName.length > 0
             objectName: root.extraIsBall ? root.extraName : ""
+            spokenContext: root.spokenDraw
+            spokenLabel: root.extraBallName
             diameter: root.ballDiameter
             extra: true
             accent: root.accent
@@ -149,6 +162,7 @@ Item {
 
                 anchors.centerIn: parent
                 objectName: root.extraIsBall ? "" : root.extraName
+                spokenContext: root.spokenDraw + ", " + root.extraValueName
                 skeleton: false
                 color: Theme.readable(root.accent)
                 font.pixelSize: Theme.fontCaption

@@ -16,6 +16,8 @@ Card {
     property string numbersCaption: qsTr("Winning numbers")
     property string extraCaption
     property color accent: Theme.brand
+    property string game
+    readonly property string spokenDraw: root.game + ", " + qsTr("latest draw")
     property color extraColor: Theme.gold
     property color extraTextColor: Theme.ballText
     readonly property int slots: root.ballCount + (root.multiplierName.length > 0 ? 1 : 0)
@@ -28,6 +30,7 @@ Card {
         Layout.fillWidth: true
         Layout.topMargin: -Theme.spaceXs
         objectName: "RecentDateObj"
+        spokenContext: root.spokenDraw + ", " + qsTr("date")
         skeletonWidth: Theme.skeletonLong
         color: Theme.textSecondary
         font.pixelSize: Theme.fontLabel
@@ -47,6 +50,8 @@ Card {
                 property int slot: index
 
                 objectName: "RecentBallsObj"
+                spokenContext: root.spokenDraw
+                spokenLabel: extra ? root.extraCaption : qsTr("ball %1").arg(index + 1)
                 diameter: root.diameter
                 accent: root.accent
                 extra: root.lastBallExtra && index === root.ballCount - 1
@@ -58,6 +63,8 @@ Card {
         Ball {
             visible: root.multiplierName.length > 0
             objectName: root.multiplierName
+            spokenContext: root.spokenDraw
+            spokenLabel: root.extraCaption
             diameter: root.diameter
             extra: true
             accent: root.accent

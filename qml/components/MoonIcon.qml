@@ -1,31 +1,43 @@
 import QtQuick
+import QtQuick.Shapes
 
-// A small crescent moon: a disc with a second disc in the background colour cut
-// out of its upper right. Marks an evening draw.
+// A crescent moon drawn as a vector icon: an outer half circle closed by a flatter
+// inner arc, so it shows the same on any background. Marks an evening draw.
 Item {
     id: root
 
-    property int size: Theme.ballSmall
+    property int size: Theme.iconSize
     property color color: Theme.moon
-    property color background: Theme.surface
+    readonly property real unit: Math.min(root.width, root.height) / 24
 
     implicitWidth: root.size
     implicitHeight: root.size
 
-    Rectangle {
-        anchors.centerIn: parent
-        width: Math.round(root.size * 0.8)
-        height: width
-        radius: width / 2
-        color: root.color
+    Shape {
+        anchors.fill: parent
 
-        Rectangle {
-            x: parent.width * 0.32
-            y: -parent.height * 0.12
-            width: parent.width * 0.85
-            height: width
-            radius: width / 2
-            color: root.background
+        ShapePath {
+            strokeWidth: -1
+            fillColor: root.color
+
+            startX: 16 * root.unit
+            startY: 3 * root.unit
+
+            PathArc {
+                x: 16 * root.unit
+                y: 21 * root.unit
+                radiusX: 9 * root.unit
+                radiusY: 9 * root.unit
+                direction: PathArc.Counterclockwise
+            }
+
+            PathArc {
+                x: 16 * root.unit
+                y: 3 * root.unit
+                radiusX: 13 * root.unit
+                radiusY: 13 * root.unit
+                direction: PathArc.Clockwise
+            }
         }
     }
 }

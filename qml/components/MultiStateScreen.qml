@@ -29,6 +29,7 @@ ResultsPage {
     Card {
         ValueLabel {
             objectName: "JackpotObj"
+            spokenContext: root.title
             Layout.fillWidth: true
             Layout.topMargin: Theme.spaceXs
             skeletonWidth: Theme.skeletonWide
@@ -58,6 +59,7 @@ ResultsPage {
 
             ValueLabel {
                 objectName: "DrawCloseObj"
+                spokenContext: root.title
                 Layout.fillWidth: true
                 skeletonWidth: Theme.skeletonWide
                 color: Theme.textSecondary
@@ -87,6 +89,8 @@ ResultsPage {
                     diameter: Theme.ballLarge
                     accent: root.accent
                     extra: index === 5
+                    spokenContext: root.latestRow ? root.latestRow.spokenDraw : root.title
+                    spokenLabel: extra ? root.extraBallName : qsTr("ball %1").arg(index + 1)
                     extraColor: root.extraColor
                     extraTextColor: root.extraTextColor
                 }
@@ -151,6 +155,9 @@ ResultsPage {
                 extraName: "MultiplierObj"
                 ballCount: 6
                 lastBallExtra: true
+                game: root.title
+                extraBallName: root.extraBallName
+                extraValueName: root.multiplierName
                 accent: root.accent
                 extraColor: root.extraColor
                 extraTextColor: root.extraTextColor

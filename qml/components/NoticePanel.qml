@@ -15,6 +15,14 @@ Rectangle {
     anchors.fill: parent
     color: Theme.scrim
     z: 10
+    // Shown, the notice takes the keyboard: its first button gets the focus.
+    onVisibleChanged: {
+        if (root.visible && buttons.children.length > 0)
+            (buttons.children[0] as Item).forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: root.title
 
     MouseArea {
         // Touches outside the card must not reach the screen below.

@@ -12,6 +12,9 @@ Card {
     required property int draw
     required property int digits
     property color accent: Theme.brand
+    property string game
+    readonly property string drawTime: timeLabel.text.length > 0 ? timeLabel.text : qsTr("draw %1").arg(root.draw + 1)
+    readonly property string spokenDraw: root.game + ", " + root.drawTime
 
     RowLayout {
         Layout.fillWidth: true
@@ -36,6 +39,8 @@ Card {
 
                 anchors.fill: parent
                 objectName: "Sun"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Midday draw")
                 visible: false
             }
 
@@ -46,15 +51,20 @@ Card {
 
                 anchors.fill: parent
                 objectName: "Moon"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Evening draw")
                 visible: false
             }
         }
 
         ValueLabel {
+            id: timeLabel
+
             property int slot: root.draw
 
             Layout.fillWidth: true
             objectName: "RecentMidEvenText"
+            spokenContext: root.game + ", " + qsTr("draw %1").arg(root.draw + 1)
             skeletonWidth: Theme.skeletonMedium
             color: Theme.textPrimary
             font.pixelSize: Theme.fontSubtitle
@@ -67,6 +77,7 @@ Card {
 
             Layout.maximumWidth: root.width * 0.55
             objectName: "RecentDateText"
+            spokenContext: root.spokenDraw + ", " + qsTr("date")
             skeletonWidth: Theme.skeletonLong
             horizontalAlignment: Text.AlignRight
             color: Theme.textSecondary
@@ -89,6 +100,8 @@ Card {
                 property int slot: root.draw * root.digits + index
 
                 objectName: "RecentBallsText"
+                spokenContext: root.spokenDraw
+                spokenLabel: qsTr("digit %1").arg(index + 1)
                 diameter: Theme.ballLarge
                 accent: root.accent
             }
@@ -112,6 +125,7 @@ Card {
 
                 anchors.centerIn: parent
                 objectName: "AmountText"
+                spokenContext: root.spokenDraw + ", " + qsTr("payout")
                 skeletonWidth: Theme.skeletonShort + Theme.spaceL
                 color: Theme.readable(root.accent)
                 font.pixelSize: Theme.fontLabel
@@ -124,6 +138,7 @@ Card {
 
             Layout.fillWidth: true
             objectName: "RecentNumberOfWinners"
+            spokenContext: root.spokenDraw
             skeletonWidth: Theme.skeletonLong
             horizontalAlignment: Text.AlignRight
             color: Theme.textSecondary

@@ -13,6 +13,7 @@ Card {
 
     required property int digits
     property color accent: Theme.brand
+    property string game
 
     function digitSlot(day: int, cell: int, position: int): int {
         const base = day * 2 * root.digits
@@ -40,6 +41,7 @@ Card {
                     id: cell
 
                     required property int index
+                    readonly property string which: cell.index === 0 ? qsTr("first draw") : qsTr("second draw")
 
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -59,10 +61,13 @@ Card {
                         spacing: Theme.spaceXs
 
                         ValueLabel {
+                            id: dateLabel
+
                             property int slot: day.index
 
                             Layout.fillWidth: true
                             objectName: cell.index === 0 ? "Dates1Text" : "Dates2Text"
+                            spokenContext: root.game + ", " + qsTr("earlier day %1, %2, date").arg(day.index + 1).arg(cell.which)
                             skeletonWidth: Theme.skeletonMedium
                             color: Theme.textSecondary
                             font.pixelSize: Theme.fontCaption
@@ -81,6 +86,10 @@ Card {
                                     property int slot: root.digitSlot(day.index, cell.index, index)
 
                                     objectName: "BallsText"
+                                    spokenContext: root.game + ", " + (dateLabel.text.length > 0
+                                                   ? qsTr("%1 of %2").arg(cell.which).arg(Theme.spokenDate(dateLabel.text))
+                                                   : qsTr("earlier day %1, %2").arg(day.index + 1).arg(cell.which))
+                                    spokenLabel: qsTr("digit %1").arg(index + 1)
                                     diameter: Theme.ballTiny + Theme.spaceXxs
                                     accent: root.accent
                                 }

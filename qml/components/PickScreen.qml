@@ -21,11 +21,13 @@ ResultsPage {
             draw: index
             digits: root.digits
             accent: root.accent
+            game: root.title
         }
     }
 
     PickHistoryCard {
         digits: root.digits
         accent: root.accent
+        game: root.title
     }
 }

@@ -18,6 +18,11 @@ AbstractButton {
     leftPadding: Theme.spaceXl
     rightPadding: Theme.spaceXl
 
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
     background: Rectangle {
         radius: height / 2
         color: root.kind === PillButton.Filled ? root.accent
@@ -29,6 +34,17 @@ AbstractButton {
             radius: parent.radius
             color: Theme.pressedOverlay
             visible: root.down
+        }
+
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -Theme.focusWidth
+            radius: height / 2
+            color: Theme.clear
+            border.width: Theme.focusWidth
+            border.color: Theme.focusRing
+            visible: root.activeFocus
         }
     }
 

@@ -14,6 +14,7 @@ Item {
     required property int rows
     required property var columns
     property color accent: Theme.brand
+    property string game
     readonly property real totalWeight: root.columns.reduce((sum, column) => sum + (column.weight ?? 1), 0)
     readonly property var groups: root.groupRuns()
 
@@ -120,6 +121,7 @@ Item {
                 id: line
 
                 required property int index
+                property string level
 
                 Layout.fillWidth: true
                 implicitHeight: cells.implicitHeight + 2 * Theme.spaceS
@@ -155,6 +157,14 @@ Item {
                                     rightMargin: cell.index === root.columns.length - 1 ? Theme.spaceS : Theme.spaceXs
                                 }
                                 objectName: cell.modelData.name
+                                spokenContext: cell.index === 0
+                                               ? root.game + ", " + qsTr("prize level %1").arg(line.index + 1)
+                                               : root.game + ", " + (line.level.length > 0 ? line.level : qsTr("prize level %1").arg(line.index + 1))
+                                                 + ", " + [cell.modelData.group ?? "", cell.modelData.title].filter(part => part.length > 0).join(" ")
+                                onTextChanged: {
+                                    if (cell.index === 0)
+                                        line.level = value.text
+                                }
                                 skeletonWidth: cell.index === 0 ? Theme.skeletonMedium : Theme.skeletonShort
                                 horizontalAlignment: cell.index === 0 ? Text.AlignLeft : Text.AlignRight
                                 color: cell.index === 0 ? Theme.textPrimary : Theme.textSecondary

@@ -14,6 +14,8 @@ Item {
     property string badge
     property color accent: Theme.brand
     property color accentDeep: Theme.brandDeep
+    // Set by the engine while the screen's requests are in flight.
+    property bool busy: false
     default property alias content: column.data
 
     implicitWidth: Theme.screenWidth
@@ -40,7 +42,7 @@ Item {
         Rectangle {
             // The accent band; it extends below the header behind the first card.
             width: flick.width
-            height: header.height + Theme.headerHeight * 0.6
+            height: header.height + Theme.bandOverlap
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0.0; color: root.accentDeep }
@@ -73,6 +75,8 @@ Item {
             title: root.title
             subtitle: root.subtitle
             badge: root.badge
+            backControl: true
+            busy: root.busy
         }
 
         ColumnLayout {

@@ -1,19 +1,64 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Title block of a screen, drawn on the accent band: a small badge (the lottery
-// that runs the game), the game's name and a subtitle.
+// Title block of a screen, drawn on the accent band. A results screen has a bar
+// on top with the back control (it does what the back key does) and, while the
+// screen's requests are in flight, a busy indicator. Below: a small badge (the
+// lottery that runs the game), the game's name and a subtitle. The block grows
+// with the system font.
 Item {
     id: root
 
     property string title
     property string subtitle
     property string badge
+    property bool backControl: false
+    property bool busy: false
 
     implicitWidth: Theme.screenWidth
-    implicitHeight: Theme.headerHeight
+    implicitHeight: (bar.visible ? bar.implicitHeight + Theme.spaceS : Theme.spaceXl) + column.implicitHeight
+                    + Theme.spaceS + Theme.spaceL
+
+    RowLayout {
+        id: bar
+
+        visible: root.backControl
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            leftMargin: Theme.spaceS
+            rightMargin: Theme.spaceL
+            topMargin: Theme.spaceS
+        }
+        spacing: Theme.spaceS
+
+        HeaderButton {
+            id: back
+
+            objectName: "BackControl"
+            handler: "GoBack"
+            text: qsTr("Back to the games")
+
+            BackIcon {
+                anchors.centerIn: parent
+                color: Theme.textOnAccent
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Spinner {
+            objectName: "BusyIndicator"
+            running: root.busy
+        }
+    }
 
     ColumnLayout {
+        id: column
+
         anchors {
             left: parent.left
             right: parent.right
@@ -41,6 +86,7 @@ Item {
                 font.weight: Theme.weightBold
                 font.capitalization: Font.AllUppercase
                 font.letterSpacing: Theme.capsSpacing
+                Accessible.ignored: true
             }
         }
 
@@ -48,9 +94,11 @@ Item {
             Layout.fillWidth: true
             text: root.title
             color: Theme.textOnAccent
-            font.pixelSize: Theme.fontHeadline + 4
+            font.pixelSize: Theme.fontScreenTitle
             font.weight: Theme.weightBold
             elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: root.title
         }
 
         Text {

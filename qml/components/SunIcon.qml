@@ -1,53 +1,56 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Shapes
 
-// A small sun: a disc with eight rays. Marks a midday draw.
+// A sun drawn as a vector icon: a disc and eight rounded rays. Marks a midday draw.
 Item {
     id: root
 
-    property int size: Theme.ballSmall
+    property int size: Theme.iconSize
     property color color: Theme.sun
+    readonly property real unit: Math.min(root.width, root.height) / 24
 
     implicitWidth: root.size
     implicitHeight: root.size
 
-    Repeater {
-        model: 8
+    Shape {
+        anchors.fill: parent
 
-        delegate: Rectangle {
-            required property int index
+        ShapePath {
+            strokeWidth: -1
+            fillColor: root.color
 
-            x: (root.width - width) / 2
-            y: 0
-            width: Math.max(Theme.spaceXxs, Math.round(root.size / 12))
-            height: root.size
-            radius: width / 2
-            color: Theme.clear
-            rotation: index * 45
-
-            Rectangle {
-                width: parent.width
-                height: Math.round(root.size * 0.2)
-                radius: width / 2
-                color: root.color
-            }
-
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: Math.round(root.size * 0.2)
-                radius: width / 2
-                color: root.color
+            PathAngleArc {
+                centerX: 12 * root.unit
+                centerY: 12 * root.unit
+                radiusX: 5 * root.unit
+                radiusY: 5 * root.unit
+                startAngle: 0
+                sweepAngle: 360
             }
         }
-    }
 
-    Rectangle {
-        anchors.centerIn: parent
-        width: Math.round(root.size * 0.5)
-        height: width
-        radius: width / 2
-        color: root.color
+        ShapePath {
+            strokeColor: root.color
+            strokeWidth: 2 * root.unit
+            fillColor: Theme.clear
+            capStyle: ShapePath.RoundCap
+
+            PathMultiline {
+                // Eight rays, each from 8 to 11 units off the centre.
+                paths: {
+                    const rays = []
+                    for (let i = 0; i < 8; ++i) {
+                        const angle = i * Math.PI / 4
+                        const dx = Math.cos(angle)
+                        const dy = Math.sin(angle)
+                        rays.push([Qt.point((12 + 8 * dx) * root.unit, (12 + 8 * dy) * root.unit),
+                                   Qt.point((12 + 10.5 * dx) * root.unit, (12 + 10.5 * dy) * root.unit)])
+                    }
+                    return rays
+                }
+            }
+        }
     }
 }

@@ -29,6 +29,8 @@ QtObject {
     readonly property color onAccentOverlayStrong: "#40ffffff"
     readonly property color pressedOverlay: "#22000000"
     readonly property color clear: "transparent"
+    readonly property color gloss: "#73ffffff"
+    readonly property color focusRing: dark ? "#8fb4ff" : "#1f3c88"
 
     // Balls
     readonly property color ballFace: dark ? "#f4f5f8" : "#ffffff"
@@ -68,6 +70,7 @@ QtObject {
     readonly property color gold: "#f2b705"
 
     // Type scale (pixel sizes)
+    readonly property int fontScreenTitle: 28
     readonly property int fontDisplay: 34
     readonly property int fontHeadline: 24
     readonly property int fontTitle: 19
@@ -93,6 +96,10 @@ QtObject {
     readonly property int radiusM: 14
     readonly property int radiusL: 20
     readonly property int headerHeight: 112
+    readonly property int bandOverlap: 68
+    readonly property int touchTarget: 44
+    readonly property int iconSize: 24
+    readonly property int focusWidth: 3
     readonly property int ballLarge: 44
     readonly property int ballMedium: 34
     readonly property int ballSmall: 28
@@ -112,6 +119,23 @@ QtObject {
     // Default window size of a screen (a phone in portrait)
     readonly property int screenWidth: 412
     readonly property int screenHeight: 915
+
+    // The accessible name of a value: its non-empty context parts, then the value,
+    // or a note that it is still coming: "Powerball, draw of Dec 22, 2026, ball 3: 41".
+    function spoken(parts: var, value: string): string {
+        const context = parts.filter(part => part && part.length > 0).join(", ")
+        const shown = value.length > 0 ? value : qsTr("not loaded yet")
+        return context.length > 0 ? context + ": " + shown : shown
+    }
+
+    // A date as the search results write it (12/19/2026) in words (Dec 19, 2026), for
+    // reading aloud; other texts stay as they are.
+    function spokenDate(text: string): string {
+        const parts = /^(\d{1,2})\/(\d{1,2})\/(\d{4})$/.exec(text.trim())
+        if (!parts)
+            return text
+        return Qt.formatDate(new Date(Number(parts[3]), Number(parts[1]) - 1, Number(parts[2])), "MMM d, yyyy")
+    }
 
     // An accent colour made readable as text on the surface colour: lighter in dark mode.
     function readable(accentColor: color): color {

@@ -16,10 +16,15 @@ Item {
     property alias minimumPixelSize: label.minimumPixelSize
     property int skeletonWidth: Theme.skeletonMedium
     property bool skeleton: true
+    // What the value is, for reading aloud ("Powerball, jackpot"); the text follows it.
+    property string spokenContext
     readonly property bool empty: text.length === 0
 
     implicitWidth: root.empty ? (root.skeleton ? root.skeletonWidth : 0) : label.implicitWidth
     implicitHeight: label.implicitHeight
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: Theme.spoken([root.spokenContext], root.text)
 
     Text {
         id: label
@@ -29,6 +34,7 @@ Item {
         text: root.text
         color: Theme.textPrimary
         font.pixelSize: Theme.fontBody
+        Accessible.ignored: true
     }
 
     Rectangle {

@@ -52,6 +52,9 @@ public:
         , m_dispatcher(dispatcher)
     {
         collect(m_root.get());
+        m_hasBusy = m_root->metaObject()->indexOfProperty("busy") >= 0;
+        if (m_hasBusy)
+            m_busy = m_root->property("busy").toBool();
     }
 
     ~QmlLayout() override
@@ -78,6 +81,15 @@ public:
             } else if (auto *handler = std::get_if<std::function<void()>>(&field.target)) {
                 connectButtons(field.name, *handler);
             }
+        }
+    }
+
+    void setBusy(bool busy) override
+    {
+        // Written only when it changes, so that bindings on it do not run every frame.
+        if (m_root && m_hasBusy && busy != m_busy) {
+            m_busy = busy;
+            m_root->setProperty("busy", busy);
         }
     }
 
@@ -155,13 +167,17 @@ private:
             }
             auto *relay = new HandlerRelay(name, handler, m_dispatcher, object);
             const int slot = relay->metaObject()->indexOfSlot("fire()");
-            QObject::connect(object, meta->method(signal), relay, relay->metaObject()->method(slot));
+            // Queued: a handler that replaces the screen must not destroy the button while
+            // the button is still handling its own press.
+            QObject::connect(object, meta->method(signal), relay, relay->metaObject()->method(slot), Qt::QueuedConnection);
         }
     }
 
     std::unique_ptr<QObject> m_root;
     Dispatcher &m_dispatcher;
     std::vector<QObject *> m_objects;
+    bool m_hasBusy = false;
+    bool m_busy = false;
 };
 
 } // namespace

@@ -16,7 +16,9 @@ class QQmlEngine;
  * component's field name supplies that field: its "text" property mirrors a label, its
  * "visible" property a panel; for a list field every such object is one item, ordered by its
  * integer property "slot". An object with a string property "handler" and a clicked() signal
- * is a button: pressing it runs the component handler of that name.
+ * is a button: pressing it runs the component handler of that name, from the event loop right
+ * after the press. A root item with a bool
+ * property "busy" has it set while the screen's routines are running.
  */
 class QmlLayoutFactory final : public LayoutFactory
 {

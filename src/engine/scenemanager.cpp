@@ -97,6 +97,8 @@ void SceneManager::apply(const QString &name)
             qCWarning(lcEngine).noquote() << component->typeName() << "creation failed:" << error.what();
         }
     }
+    if (m_layout)
+        m_layout->setBusy(activeRoutines() > 0);
 }
 
 qsizetype SceneManager::activeRoutines() const
@@ -126,4 +128,6 @@ void SceneManager::frame()
         run(component.get(), [](Component &c) { c.everyFrame(); }, "frame");
     for (auto &component : m_components)
         component->routines().poll();
+    if (m_layout)
+        m_layout->setBusy(activeRoutines() > 0);
 }

@@ -44,6 +44,11 @@ public:
     virtual ~Layout() = default;
     /** @brief Supplies @p component's fields from the layout; called before its creation step. */
     virtual void bind(Component &component) = 0;
+    /**
+     * @brief Tells the layout whether the screen's requests are in flight, after its creation
+     * steps and on every frame; a layout may show it (a busy indicator) or ignore it.
+     */
+    virtual void setBusy(bool busy) { Q_UNUSED(busy); }
 };
 
 /** @brief Makes the layout of a screen. */

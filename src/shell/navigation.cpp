@@ -64,10 +64,16 @@ void ExitAppScript::CloseAppFunc()
 BackToHomeScene::BackToHomeScene(Platform &platform)
     : Component(platform)
 {
+    bindHandler(u"GoBack"_s, [this] { GoBack(); });
 }
 
 void BackToHomeScene::everyFrame()
 {
     if (backKeyWentDown())
-        loadScene(u"MainMenu"_s);
+        GoBack();
+}
+
+void BackToHomeScene::GoBack()
+{
+    loadScene(u"MainMenu"_s);
 }

@@ -41,11 +41,15 @@ public:
     [[nodiscard]] QString typeName() const override { return QStringLiteral("ExitAppScript"); }
 };
 
-/** @brief On every results screen: the back key returns to the main menu. */
+/**
+ * @brief On every results screen: the back key returns to the main menu. The layout may bind
+ * a back control to the handler "GoBack", which does what the back key does.
+ */
 class BackToHomeScene final : public Component
 {
 public:
     explicit BackToHomeScene(Platform &platform);
     void everyFrame() override;
+    void GoBack();
     [[nodiscard]] QString typeName() const override { return QStringLiteral("BackToHomeScene"); }
 };

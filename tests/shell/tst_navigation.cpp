@@ -30,6 +30,7 @@ private Q_SLOTS:
     void menuHandlers_data();
     void menuHandlers();
     void backKeyOnAResultsScreenReturnsToTheMenu();
+    void backControlOnAResultsScreenReturnsToTheMenu();
     void twoBackPressesOnTheMenuQuitOnce();
     void leavingTheMenuCancelsAPendingQuit();
 
@@ -111,6 +112,25 @@ void tst_Navigation::backKeyOnAResultsScreenReturnsToTheMenu()
     m_test->frame(0.016);
     QCOMPARE(m_test->scenes().currentName(), u"MainMenu"_s);
     QCOMPARE(menuCreations, 2); // the menu is made anew
+    QCOMPARE(m_test->quits, 0);
+}
+
+void tst_Navigation::backControlOnAResultsScreenReturnsToTheMenu()
+{
+    m_test->scenes().load(u"MainMenu"_s);
+    menu()->GotoPick4();
+    m_test->frame(0.016);
+    QCOMPARE(m_test->scenes().currentName(), u"Pick4"_s);
+    // The header's back control reaches the handler by name, as the layout binds it.
+    const auto &fields = m_test->scenes().components().front()->fields();
+    const auto it = std::find_if(fields.begin(), fields.end(), [](const ComponentField &f) { return f.name == "GoBack"_L1; });
+    QVERIFY(it != fields.end());
+    {
+        Dispatcher::Scope press(m_test->platform.dispatcher());
+        std::get<std::function<void()>>(it->target)();
+    }
+    QCOMPARE(m_test->scenes().currentName(), u"MainMenu"_s);
+    QCOMPARE(menuCreations, 2);
     QCOMPARE(m_test->quits, 0);
 }
 
