@@ -35,10 +35,10 @@ Rectangle {
     Rectangle {
         // The gloss of a filled ball.
         visible: root.extra && !root.empty
-        x: root.width * 0.24
-        y: root.height * 0.1
-        width: root.width * 0.34
-        height: root.height * 0.2
+        x: root.width * 0.3
+        y: root.height * 0.14
+        width: root.width * 0.28
+        height: root.height * 0.14
         radius: height / 2
         color: Theme.gloss
     }

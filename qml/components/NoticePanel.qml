@@ -18,7 +18,7 @@ Rectangle {
     // Shown, the notice takes the keyboard: its first button gets the focus.
     onVisibleChanged: {
         if (root.visible && buttons.children.length > 0)
-            (buttons.children[0] as Item).forceActiveFocus(Qt.TabFocusReason)
+            (buttons.children[0] as Item).forceActiveFocus(Qt.OtherFocusReason)
     }
 
     Accessible.role: Accessible.Dialog

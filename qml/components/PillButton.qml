@@ -44,7 +44,7 @@ AbstractButton {
             color: Theme.clear
             border.width: Theme.focusWidth
             border.color: Theme.focusRing
-            visible: root.activeFocus
+            visible: root.visualFocus
         }
     }
 

@@ -29,7 +29,7 @@ QtObject {
     readonly property color onAccentOverlayStrong: "#40ffffff"
     readonly property color pressedOverlay: "#22000000"
     readonly property color clear: "transparent"
-    readonly property color gloss: "#73ffffff"
+    readonly property color gloss: "#4dffffff"
     readonly property color focusRing: dark ? "#8fb4ff" : "#1f3c88"
 
     // Balls

@@ -26,6 +26,7 @@ Options:
   --screenshot FILE   with `show`: also render the screen into FILE (PNG)
   --dark              draw with the dark palette, whatever the system's
   --port N            port of `serve-sample` (default 8123; 0 picks a free one)
+  --sample-date DATE  the day (YYYY-MM-DD) the sample site's pages are made for (default today)
   --list-screens      print the names of the results screens, one a line
   --help, --version
 )"_s;
@@ -127,6 +128,12 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
             if (!text || text->isEmpty())
                 return fail(u"--settings needs a file name"_s);
             result.settingsFile = *text;
+        } else if (option == "--sample-date"_L1) {
+            const auto text = value();
+            const QDate date = text ? QDate::fromString(*text, Qt::ISODate) : QDate();
+            if (!date.isValid())
+                return fail(u"--sample-date needs a date as YYYY-MM-DD"_s);
+            result.sampleDate = date;
         } else if (option == "--port"_L1) {
             const auto text = value();
             bool ok = false;

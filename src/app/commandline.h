@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -25,6 +26,8 @@ struct CommandLine
     QUrl pushBroker;
     QUrl adServer;
     quint16 port = 8123;
+    /** @brief The day the sample site generates its pages for; today when invalid. */
+    QDate sampleDate;
 };
 
 /** @brief The command line parsed, or an error message fit to print. */

@@ -75,7 +75,7 @@ AppRuntime::~AppRuntime()
 
 bool AppRuntime::startSampleSite()
 {
-    m_sample = std::make_unique<SampleSite>();
+    m_sample = std::make_unique<SampleSite>(m_options.sampleDate.isValid() ? m_options.sampleDate : QDate::currentDate());
     if (!m_sample->listen(0))
         return false;
     // Explicit site addresses win over the sample site.
@@ -201,9 +201,12 @@ int runShow(const CommandLine &options)
     std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
     std::fflush(stdout);
     if (window) {
+        // The routines may have ended after the last frame: the header must not show them busy.
+        runtime.scenes().reportBusy();
         QCoreApplication::processEvents();
         const QImage image = window->grabWindow();
-        if (image.isNull() || !image.save(options.screenshotFile)) {
+        // The strongest compression: the pictures are kept in the repository.
+        if (image.isNull() || !image.save(options.screenshotFile, nullptr, 0)) {
             printError(u"cannot write the screenshot to %1"_s.arg(options.screenshotFile));
             return 1;
         }
@@ -291,7 +294,7 @@ int runWindow(const CommandLine &options)
 
 int runServeSample(const CommandLine &options)
 {
-    SampleSite site;
+    SampleSite site(options.sampleDate.isValid() ? options.sampleDate : QDate::currentDate());
     if (!site.listen(options.port)) {
         printError(u"cannot listen on 127.0.0.1:%1"_s.arg(options.port));
         return 1;

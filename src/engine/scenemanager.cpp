@@ -97,6 +97,11 @@ void SceneManager::apply(const QString &name)
             qCWarning(lcEngine).noquote() << component->typeName() << "creation failed:" << error.what();
         }
     }
+    reportBusy();
+}
+
+void SceneManager::reportBusy()
+{
     if (m_layout)
         m_layout->setBusy(activeRoutines() > 0);
 }
@@ -128,6 +133,5 @@ void SceneManager::frame()
         run(component.get(), [](Component &c) { c.everyFrame(); }, "frame");
     for (auto &component : m_components)
         component->routines().poll();
-    if (m_layout)
-        m_layout->setBusy(activeRoutines() > 0);
+    reportBusy();
 }

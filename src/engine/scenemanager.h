@@ -90,6 +90,8 @@ public:
 
     /** @brief One frame for the shown screen: first-frame and every-frame moments, waits. */
     void frame();
+    /** @brief Tells the layout now whether requests are in flight (each frame does it too). */
+    void reportBusy();
 
 private:
     void apply(const QString &name);

@@ -25,6 +25,9 @@ void tst_CommandLine::parse_data()
     QTest::newRow("show") << QStringList{u"show"_s, u"PowerBall"_s, u"--json"_s} << true << QString();
     QTest::newRow("show in dark") << QStringList{u"show"_s, u"Pick2"_s, u"--dark"_s, u"--screenshot"_s, u"p.png"_s}
                                   << true << QString();
+    QTest::newRow("sample date") << QStringList{u"--demo"_s, u"--sample-date"_s, u"2026-12-23"_s} << true << QString();
+    QTest::newRow("sample date that is no date") << QStringList{u"--sample-date"_s, u"23.12.2026"_s} << false
+                                                 << u"YYYY-MM-DD"_s;
     QTest::newRow("doctor") << QStringList{u"doctor"_s, u"--json"_s, u"--demo"_s} << true << QString();
     QTest::newRow("doctor of one screen") << QStringList{u"doctor"_s, u"Lotto"_s} << false << u"every results screen"_s;
     QTest::newRow("show without a screen") << QStringList{u"show"_s} << false << u"one screen"_s;
@@ -76,6 +79,9 @@ void tst_CommandLine::values()
     QCOMPARE(doctor.commandLine->illinoisUrl, QUrl(u"http://127.0.0.1:9"_s));
     const ParsedCommandLine dark = parseCommandLine({u"--dark"_s});
     QVERIFY(dark.commandLine && dark.commandLine->dark);
+    const ParsedCommandLine dated = parseCommandLine({u"serve-sample"_s, u"--sample-date=2026-12-23"_s});
+    QVERIFY(dated.commandLine);
+    QCOMPARE(dated.commandLine->sampleDate, QDate(2026, 12, 23));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
