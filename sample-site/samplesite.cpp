@@ -8,6 +8,8 @@
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QStringList>
+#include <QSslServer>
+#include <QTcpServer>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +22,22 @@ QHttpServerResponse htmlResponse(
 {
     return QHttpServerResponse(htmlType, page.toUtf8(), status);
 }
+
+// A listener, plain or TLS, that counts the connections it accepts.
+template<typename Server>
+class CountingListener final : public Server
+{
+public:
+    using Server::Server;
+    int accepted = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        ++accepted;
+        Server::incomingConnection(descriptor);
+    }
+};
 
 // The longest window the winning-number search answers.
 constexpr qint64 longestSearchDays = 366;
@@ -91,9 +109,40 @@ SampleSite::SampleSite(QDate today)
 
 SampleSite::~SampleSite() = default;
 
+void SampleSite::setTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    m_tlsConfiguration = QSslConfiguration::defaultConfiguration();
+    m_tlsConfiguration.setLocalCertificate(certificate);
+    m_tlsConfiguration.setPrivateKey(key);
+    m_tls = true;
+}
+
+int SampleSite::connectionCount() const
+{
+    return m_accepted ? *m_accepted : 0;
+}
+
 bool SampleSite::listen(quint16 port)
 {
-    m_port = m_server->listen(QHostAddress::LocalHost, port);
+    QTcpServer *listener = nullptr;
+    if (m_tls) {
+        auto *tls = new CountingListener<QSslServer>(m_server.get());
+        tls->setSslConfiguration(m_tlsConfiguration);
+        m_accepted = &tls->accepted;
+        listener = tls;
+    } else {
+        auto *plain = new CountingListener<QTcpServer>(m_server.get());
+        m_accepted = &plain->accepted;
+        listener = plain;
+    }
+    if (!listener->listen(QHostAddress::LocalHost, port)) {
+        m_accepted = nullptr;
+        delete listener;
+        return false;
+    }
+    m_server->bind(listener);
+    m_listener = listener;
+    m_port = listener->serverPort();
     return m_port != 0;
 }
 
@@ -105,7 +154,7 @@ quint16 SampleSite::port() const
 QUrl SampleSite::baseUrl() const
 {
     QUrl url;
-    url.setScheme(u"http"_s);
+    url.setScheme(m_tls ? u"https"_s : u"http"_s);
     url.setHost(u"127.0.0.1"_s);
     url.setPort(m_port);
     return url;

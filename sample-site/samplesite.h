@@ -3,11 +3,15 @@
 #include "samplepages.h"
 
 #include <QDate>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QUrl>
 
 #include <memory>
 
 class QHttpServer;
+class QTcpServer;
 
 /**
  * @brief The bundled sample site: one loopback web server that serves the Illinois results pages
@@ -24,11 +28,19 @@ public:
     ~SampleSite();
     Q_DISABLE_COPY_MOVE(SampleSite)
 
+    /**
+     * @brief Serves HTTPS with @p certificate and @p key instead of plain HTTP; call it before
+     * listen(). Clients must trust the certificate themselves.
+     */
+    void setTls(const QSslCertificate &certificate, const QSslKey &key);
+    /** @brief TCP connections accepted so far (each one is one TLS handshake when serving HTTPS). */
+    [[nodiscard]] int connectionCount() const;
+
     /** @brief Starts listening on 127.0.0.1 only; @p port 0 takes any free port. */
     [[nodiscard]] bool listen(quint16 port = 0);
     /** @brief The port listened on, 0 before a successful listen(). */
     [[nodiscard]] quint16 port() const;
-    /** @brief "http://127.0.0.1:PORT", the base address for the app's site overrides. */
+    /** @brief "http://127.0.0.1:PORT" ("https://" with TLS), the base address for the app's site overrides. */
     [[nodiscard]] QUrl baseUrl() const;
 
     [[nodiscard]] QDate today() const;
@@ -39,6 +51,10 @@ private:
     void addRoutes();
 
     std::unique_ptr<QHttpServer> m_server;
+    QTcpServer *m_listener = nullptr; // owned by m_server
+    int *m_accepted = nullptr; // the listener's count
+    QSslConfiguration m_tlsConfiguration;
+    bool m_tls = false;
     QDate m_today;
     quint16 m_port = 0;
 };
