@@ -142,9 +142,12 @@ void HttpRequest::complete()
         m_networkError = !m_localFailure.isEmpty() || !responseObtained;
         if (!m_networkError)
             m_text = decodeBody(m_reply->readAll(), m_reply->rawHeader("Content-Type"));
+        // Without a failure of its own, a cancelled reply is Qt's transfer time-out.
         m_errorString = !m_localFailure.isEmpty() ? m_localFailure
-                      : m_networkError           ? m_reply->errorString()
-                                                 : QString();
+                      : error == QNetworkReply::OperationCanceledError
+                          ? u"no byte within %1 ms"_s.arg(m_client.limits().inactivityTimeoutMs)
+                      : m_networkError ? m_reply->errorString()
+                                       : QString();
     } else {
         m_networkError = true;
         m_errorString = m_localFailure;
