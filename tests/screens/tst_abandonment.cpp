@@ -7,6 +7,20 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LOTTERY_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LOTTERY_ASAN 1
+#endif
+#endif
+#ifdef LOTTERY_ASAN
+// From the sanitizer runtime's allocator interface; not every compiler ships its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -21,6 +35,20 @@ qint64 residentKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+/** Heap blocks in use in KiB: what a leaked frame, reply or socket would add to. Under
+ * AddressSanitizer freed blocks wait in its quarantine, which resident memory counts. */
+qint64 heapInUseKiB()
+{
+#ifdef LOTTERY_ASAN
+    return qint64(__sanitizer_get_current_allocated_bytes()) / 1024;
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd) / 1024;
+#else
+    return residentKiB();
+#endif
 }
 
 } // namespace
@@ -73,18 +101,24 @@ void tst_Abandonment::openAndLeaveWhileLoading()
         QVERIFY(visit());
     QVERIFY(settle(warmUp));
     const qint64 before = residentKiB();
+    const qint64 heapBefore = heapInUseKiB();
     for (int i = 0; i < visits; ++i)
         QVERIFY2(visit(), qPrintable(u"visit %1"_s.arg(i)));
     QVERIFY(settle(warmUp + visits));
     const qint64 after = residentKiB();
+    const qint64 heapAfter = heapInUseKiB();
 
-    qInfo("%d visits abandoned while loading; resident memory %lld KiB before, %lld KiB after (%+lld KiB)",
-          visits, before, after, after - before);
+    qInfo("%d visits abandoned while loading; resident memory %lld KiB before, %lld KiB after (%+lld KiB); "
+          "heap in use %lld KiB before, %lld KiB after (%+lld KiB)",
+          visits, before, after, after - before, heapBefore, heapAfter, heapAfter - heapBefore);
     QCOMPARE(server.abandonedConnections(), warmUp + visits);
     QVERIFY(test.platform.log().lines().isEmpty());
     // A leaked frame, reply or socket would cost several KiB each visit; the test server's own
     // record of the requests costs about a hundred bytes each.
+    QVERIFY2(heapAfter - heapBefore < 2 * 1024, "heap grows with the number of visits");
+#ifndef LOTTERY_ASAN
     QVERIFY2(after - before < 2 * 1024, "memory grows with the number of visits");
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_Abandonment)

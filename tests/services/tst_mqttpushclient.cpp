@@ -21,13 +21,13 @@ struct Recorder
     {
         m_token = client.addTokenReceived([this, subscribeOnToken](PushClient &sender, const TokenReceivedEvent &event) {
             tokens.append(event.token);
-            onMainThread = onMainThread && QThread::currentThread() == qApp->thread();
+            onMainThread = onMainThread && QThread::currentThread() == QCoreApplication::instance()->thread();
             if (subscribeOnToken)
                 sender.subscribe(u"/topics/all"_s);
         });
         m_message = client.addMessageReceived([this](PushClient &, const MessageReceivedEvent &event) {
             messages.append(event.message);
-            onMainThread = onMainThread && QThread::currentThread() == qApp->thread();
+            onMainThread = onMainThread && QThread::currentThread() == QCoreApplication::instance()->thread();
         });
     }
     ~Recorder()
