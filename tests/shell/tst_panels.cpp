@@ -19,6 +19,8 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -214,6 +216,45 @@ private:
     bool m_failed = false;
 };
 
+/** While it lives, no file of this process can grow past @p bytes: a write past that fails as
+ * on a full disk (the kernel's file-size limit, with its signal ignored, gives EFBIG where a
+ * full disk gives ENOSPC). The limit is the soft one, which a process may raise again. */
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+#ifdef Q_OS_UNIX
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        m_active = ::getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_active = m_active && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+#else
+        Q_UNUSED(bytes);
+#endif
+    }
+    ~FullDisk()
+    {
+#ifdef Q_OS_UNIX
+        if (m_active)
+            ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+#endif
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+    [[nodiscard]] bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+#ifdef Q_OS_UNIX
+    rlimit m_saved{};
+    void (*m_signal)(int) = SIG_DFL;
+#endif
+};
+
 } // namespace
 
 class tst_Panels : public QObject
@@ -379,6 +420,11 @@ void tst_Panels::faultyStore_data()
         << QByteArray() << u"folder"_s << true << 1 << QStringList{u"cannot be read"_s} << false;
     QTest::newRow("no folder can be made for the file")
         << QByteArray() << u"no folder"_s << true << 1 << QStringList{u"cannot be written"_s} << false;
+    // The file is written anew beside the old one and put in its place only when whole.
+    QTest::newRow("full disk: the old file stays whole")
+        << settings << u"full disk"_s << false << 3 << QStringList{u"cannot be written"_s} << true;
+    QTest::newRow("folder that cannot be written: the file stays as it was")
+        << settings << u"read-only folder"_s << false << 3 << QStringList{u"cannot be written"_s} << true;
 }
 
 void tst_Panels::faultyStore()
@@ -412,10 +458,17 @@ void tst_Panels::faultyStore()
         file = directory.filePath(u"plain/settings.ini"_s);
     }
 
+    if (fault == "read-only folder"_L1)
+        QVERIFY(QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::ExeOwner));
+
     {
         const OrdinaryUser user;
         if (user.failed())
             QSKIP("running as root and cannot act as an ordinary user");
+        // Smaller than any settings file: every write of one fails part-way.
+        const std::optional<FullDisk> fullDisk = fault == "full disk"_L1 ? std::make_optional<FullDisk>(8) : std::nullopt;
+        if (fullDisk && !fullDisk->active())
+            QSKIP("cannot limit the size of files");
         Launch launch(file);
         // The app goes on: the menu stands, both panels did their creation steps.
         QCOMPARE(launch.scenes.currentName(), u"MainMenu"_s);
@@ -433,7 +486,10 @@ void tst_Panels::faultyStore()
         QVERIFY2(engineLines.at(i).contains(lines.at(i)), qPrintable(engineLines.at(i)));
         QVERIFY2(engineLines.at(i).contains(file), qPrintable(engineLines.at(i)));
     }
+    QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (fileKept) {
+        // Nothing half-written beside it either.
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"settings.ini"_s});
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         QFile kept(file);
         QVERIFY(kept.open(QIODevice::ReadOnly));
