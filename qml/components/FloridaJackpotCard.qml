@@ -12,9 +12,12 @@ Card {
     property color accent: Theme.brand
     property string game
 
-    RowLayout {
+    GridLayout {
+        // A rollover notice wider than half the card goes under the caption.
         Layout.fillWidth: true
-        spacing: Theme.spaceS
+        columns: chip.wide ? 1 : 2
+        columnSpacing: Theme.spaceS
+        rowSpacing: Theme.spaceXs
 
         Text {
             Layout.fillWidth: true
@@ -27,6 +30,11 @@ Card {
         }
 
         Rectangle {
+            id: chip
+
+            readonly property bool wide: rollover.implicitWidth + 2 * Theme.spaceS > (root.width - 2 * root.padding) / 2
+
+            Layout.maximumWidth: root.width - 2 * root.padding
             visible: !rollover.empty
             implicitWidth: rollover.implicitWidth + 2 * Theme.spaceS
             implicitHeight: rollover.implicitHeight + Theme.spaceXs
@@ -37,12 +45,14 @@ Card {
                 id: rollover
 
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, chip.width - 2 * Theme.spaceS)
                 objectName: "RolloverObj"
                 spokenContext: root.game
                 skeleton: false
                 color: Theme.readable(root.accent)
                 font.pixelSize: Theme.fontCaption
                 font.weight: Theme.weightBold
+                elide: Text.ElideRight
             }
         }
     }
@@ -81,29 +91,41 @@ Card {
         color: Theme.divider
     }
 
-    RowLayout {
+    Flow {
+        // The date goes onto its own line when it does not fit beside its caption.
+        id: next
+
         Layout.fillWidth: true
         spacing: Theme.spaceXs
 
-        Rectangle {
-            Layout.rightMargin: Theme.spaceXs
-            implicitWidth: Theme.spaceS
-            implicitHeight: Theme.spaceS
-            radius: width / 2
-            color: root.accent
+        Item {
+            width: Theme.spaceS + Theme.spaceXs
+            height: caption.height
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.spaceS
+                height: Theme.spaceS
+                radius: width / 2
+                color: root.accent
+            }
         }
 
         ValueLabel {
+            id: caption
+
+            width: Math.min(implicitWidth, next.width)
             objectName: "NextOrTopPrizeObj"
             spokenContext: root.game
             skeletonWidth: Theme.skeletonMedium
             color: Theme.textSecondary
             font.pixelSize: Theme.fontLabel
             font.weight: Theme.weightBold
+            elide: Text.ElideRight
         }
 
         ValueLabel {
-            Layout.fillWidth: true
+            width: Math.min(implicitWidth, next.width)
             objectName: "nextJackpotDateObj"
             spokenContext: root.game
             skeleton: false

@@ -8,7 +8,9 @@ import QtQuick.Layouts
 // bonus ball). Every value is a bound label; the names of the label lists are
 // given by the screen, and `row` is the draw's position in those lists.
 // Some sources keep a draw's numbers last-to-first: `reversed` lays them out
-// again in drawn order.
+// again in drawn order. When the row is too narrow for the date beside the balls
+// (a small window, a large system font) the date goes above them, and the balls
+// shrink to the width they have.
 Item {
     id: root
 
@@ -39,13 +41,25 @@ Item {
     // The ball items in drawn order, for a screen that repeats this draw in large.
     property var ballItems: []
 
+    readonly property int ballSlots: root.ballCount + (root.extraIsBall && root.extraName.length > 0 ? 1 : 0)
+    readonly property real tailWidth: chip.visible ? chip.implicitWidth + Theme.spaceS : 0
+    readonly property real besideWidth: root.width - Theme.historyDateWidth - Theme.spaceS
+    readonly property bool stacked: root.besideWidth < root.ballsWidth(Math.round(root.ballDiameter * 0.85))
+    readonly property int diameter: Math.max(Theme.fontTiny, Math.min(root.ballDiameter,
+        Math.floor(((root.stacked ? root.width : root.besideWidth) - root.tailWidth
+                    - (root.ballSlots - 1) * Theme.spaceXs) / root.ballSlots)))
+
+    function ballsWidth(diameter: int): real {
+        return root.ballSlots * diameter + (root.ballSlots - 1) * Theme.spaceXs + root.tailWidth
+    }
+
     function ballSlot(position: int): int {
         return root.row * root.ballCount + (root.reversed ? root.ballCount - 1 - position : position)
     }
 
     Layout.fillWidth: true
     implicitWidth: layout.implicitWidth
-    implicitHeight: Math.max(layout.implicitHeight, root.ballDiameter) + 2 * Theme.spaceS
+    implicitHeight: layout.implicitHeight + 2 * Theme.spaceS
 
     Rectangle {
         visible: root.divider
@@ -54,7 +68,7 @@ Item {
         color: Theme.divider
     }
 
-    RowLayout {
+    GridLayout {
         id: layout
 
         anchors {
@@ -62,11 +76,14 @@ Item {
             right: parent.right
             verticalCenter: parent.verticalCenter
         }
-        spacing: Theme.spaceS
+        columns: root.stacked ? 1 : 2
+        columnSpacing: Theme.spaceS
+        rowSpacing: Theme.spaceXs
 
         ColumnLayout {
-            Layout.preferredWidth: Theme.historyDateWidth
-            Layout.maximumWidth: Theme.historyDateWidth
+            Layout.preferredWidth: root.stacked ? -1 : Theme.historyDateWidth
+            Layout.maximumWidth: root.stacked ? Number.POSITIVE_INFINITY : Theme.historyDateWidth
+            Layout.fillWidth: root.stacked
             spacing: 0
 
             ValueLabel {
@@ -105,68 +122,76 @@ Item {
             }
         }
 
-        Row {
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.minimumHeight: root.diameter
             spacing: Theme.spaceXs
 
-            Repeater {
-                model: root.ballCount
-                onItemAdded: (index, item) => root.ballItems = root.ballItems.concat([item])
+            Row {
+                spacing: Theme.spaceXs
 
-                delegate: Ball {
-                    required property int index
-                    property int slot: root.ballSlot(index)
+                Repeater {
+                    model: root.ballCount
+                    onItemAdded: (index, item) => root.ballItems = root.ballItems.concat([item])
 
-                    objectName: root.ballName
-                    spokenContext: root.spokenDraw
-                    spokenLabel: extra ? root.extraBallName : qsTr("ball %1").arg(index + 1)
-                    diameter: root.ballDiameter
-                    accent: root.accent
-                    extra: root.lastBallExtra && index === root.ballCount - 1
-                    extraColor: root.extraColor
-                    extraTextColor: root.extraTextColor
+                    delegate: Ball {
+                        required property int index
+                        property int slot: root.ballSlot(index)
+
+                        objectName: root.ballName
+                        spokenContext: root.spokenDraw
+                        spokenLabel: extra ? root.extraBallName : qsTr("ball %1").arg(index + 1)
+                        diameter: root.diameter
+                        accent: root.accent
+                        extra: root.lastBallExtra && index === root.ballCount - 1
+                        extraColor: root.extraColor
+                        extraTextColor: root.extraTextColor
+                    }
                 }
             }
-        }
 
-        Ball {
-            id: extraBall
-
-            property int slot: root.row
-
-            visible: root.extraIsBall && root.extraName.length > 0
-            objectName: root.extraIsBall ? root.extraName : ""
-            spokenContext: root.spokenDraw
-            spokenLabel: root.extraBallName
-            diameter: root.ballDiameter
-            extra: true
-            accent: root.accent
-            extraColor: root.extraColor
-            extraTextColor: root.extraTextColor
-        }
-
-        Item {
-            Layout.fillWidth: true
-        }
-
-        Rectangle {
-            visible: !root.extraIsBall && root.extraName.length > 0
-            implicitWidth: Math.max(Theme.chipMinWidth, extraLabel.implicitWidth + 2 * Theme.spaceS)
-            implicitHeight: Theme.ballTiny
-            radius: height / 2
-            color: extraLabel.empty ? Theme.ballPlaceholder : Theme.soft(root.accent)
-
-            ValueLabel {
-                id: extraLabel
+            Ball {
+                id: extraBall
 
                 property int slot: root.row
 
-                anchors.centerIn: parent
-                objectName: root.extraIsBall ? "" : root.extraName
-                spokenContext: root.spokenDraw + ", " + root.extraValueName
-                skeleton: false
-                color: Theme.readable(root.accent)
-                font.pixelSize: Theme.fontCaption
-                font.weight: Theme.weightBold
+                visible: root.extraIsBall && root.extraName.length > 0
+                objectName: root.extraIsBall ? root.extraName : ""
+                spokenContext: root.spokenDraw
+                spokenLabel: root.extraBallName
+                diameter: root.diameter
+                extra: true
+                accent: root.accent
+                extraColor: root.extraColor
+                extraTextColor: root.extraTextColor
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Rectangle {
+                id: chip
+
+                visible: !root.extraIsBall && root.extraName.length > 0
+                implicitWidth: Math.max(Theme.chipMinWidth, extraLabel.implicitWidth + 2 * Theme.spaceS)
+                implicitHeight: Theme.ballTiny
+                radius: height / 2
+                color: extraLabel.empty ? Theme.ballPlaceholder : Theme.soft(root.accent)
+
+                ValueLabel {
+                    id: extraLabel
+
+                    property int slot: root.row
+
+                    anchors.centerIn: parent
+                    objectName: root.extraIsBall ? "" : root.extraName
+                    spokenContext: root.spokenDraw + ", " + root.extraValueName
+                    skeleton: false
+                    color: Theme.readable(root.accent)
+                    font.pixelSize: Theme.fontCaption
+                    font.weight: Theme.weightBold
+                }
             }
         }
     }

@@ -73,8 +73,9 @@ Card {
         }
     }
 
-    RowLayout {
+    Flow {
         Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: root.width - 2 * root.padding
         spacing: Theme.spaceM
 
         Legend {

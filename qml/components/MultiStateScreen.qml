@@ -71,6 +71,8 @@ ResultsPage {
     }
 
     Card {
+        id: latest
+
         title: qsTr("Latest draw")
         note: root.latestNote()
 
@@ -86,7 +88,7 @@ ResultsPage {
                     required property int index
 
                     text: root.latestRow && root.latestRow.ballItems.length > index ? root.latestRow.ballItems[index].text : ""
-                    diameter: Theme.ballLarge
+                    diameter: Math.min(Theme.ballLarge, Math.floor((latest.width - 2 * latest.padding - 5 * Theme.spaceS) / 6))
                     accent: root.accent
                     extra: index === 5
                     spokenContext: root.latestRow ? root.latestRow.spokenDraw : root.title
@@ -97,14 +99,12 @@ ResultsPage {
             }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
+        Flow {
+            // The key wraps onto more lines when the card is narrow or the text large.
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: latest.width - 2 * latest.padding
             Layout.topMargin: Theme.spaceXs
             spacing: Theme.spaceS
-
-            Item {
-                Layout.fillWidth: true
-            }
 
             Legend {
                 text: qsTr("White balls")
@@ -125,10 +125,6 @@ ResultsPage {
                 text: root.multiplierName + " " + multiplier
                 swatch: Theme.soft(root.accent)
                 ring: root.accent
-            }
-
-            Item {
-                Layout.fillWidth: true
             }
         }
     }

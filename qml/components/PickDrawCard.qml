@@ -100,9 +100,10 @@ Card {
                 property int slot: root.draw * root.digits + index
 
                 objectName: "RecentBallsText"
+                diameter: Math.min(Theme.ballLarge,
+                                   Math.floor((root.width - 2 * root.padding - (root.digits - 1) * Theme.spaceS) / root.digits))
                 spokenContext: root.spokenDraw
                 spokenLabel: qsTr("digit %1").arg(index + 1)
-                diameter: Theme.ballLarge
                 accent: root.accent
             }
         }

@@ -90,7 +90,8 @@ Card {
                                                    ? qsTr("%1 of %2").arg(cell.which).arg(Theme.spokenDate(dateLabel.text))
                                                    : qsTr("earlier day %1, %2").arg(day.index + 1).arg(cell.which))
                                     spokenLabel: qsTr("digit %1").arg(index + 1)
-                                    diameter: Theme.ballTiny + Theme.spaceXxs
+                                    diameter: Math.min(Theme.ballTiny + Theme.spaceXxs,
+                                                       Math.floor((content.width - (root.digits - 1) * Theme.spaceXs) / root.digits))
                                     accent: root.accent
                                 }
                             }

@@ -69,16 +69,21 @@ QtObject {
     readonly property color moon: dark ? "#c9d3ff" : "#5161b8"
     readonly property color gold: "#f2b705"
 
-    // Type scale (pixel sizes)
-    readonly property int fontScreenTitle: 28
-    readonly property int fontDisplay: 34
-    readonly property int fontHeadline: 24
-    readonly property int fontTitle: 19
-    readonly property int fontSubtitle: 16
-    readonly property int fontBody: 15
-    readonly property int fontLabel: 13
-    readonly property int fontCaption: 12
-    readonly property int fontTiny: 10
+    // Type scale (pixel sizes), drawn for the common desktop font of 11 pt and grown with
+    // a larger system font (up to twice), together with the balls and touch targets.
+    readonly property font systemFont: Qt.application.font
+    readonly property real fontScale: Math.min(2, Math.max(1, root.systemFont.pointSizeF > 0
+                                                           ? root.systemFont.pointSizeF / 11
+                                                           : root.systemFont.pixelSize / 14.67))
+    readonly property int fontScreenTitle: Math.round(28 * root.fontScale)
+    readonly property int fontDisplay: Math.round(34 * root.fontScale)
+    readonly property int fontHeadline: Math.round(24 * root.fontScale)
+    readonly property int fontTitle: Math.round(19 * root.fontScale)
+    readonly property int fontSubtitle: Math.round(16 * root.fontScale)
+    readonly property int fontBody: Math.round(15 * root.fontScale)
+    readonly property int fontLabel: Math.round(13 * root.fontScale)
+    readonly property int fontCaption: Math.round(12 * root.fontScale)
+    readonly property int fontTiny: Math.round(10 * root.fontScale)
     readonly property int weightRegular: Font.Normal
     readonly property int weightMedium: Font.DemiBold
     readonly property int weightBold: Font.Bold
@@ -97,20 +102,20 @@ QtObject {
     readonly property int radiusL: 20
     readonly property int headerHeight: 112
     readonly property int bandOverlap: 68
-    readonly property int touchTarget: 44
-    readonly property int iconSize: 24
+    readonly property int touchTarget: Math.round(44 * root.fontScale)
+    readonly property int iconSize: Math.round(24 * root.fontScale)
     readonly property int focusWidth: 3
-    readonly property int ballLarge: 44
-    readonly property int ballMedium: 34
-    readonly property int ballSmall: 28
-    readonly property int ballTiny: 24
-    readonly property int bannerReserve: 64
-    readonly property int tileHeight: 112
-    readonly property int buttonHeight: 44
+    readonly property int ballLarge: Math.round(44 * root.fontScale)
+    readonly property int ballMedium: Math.round(34 * root.fontScale)
+    readonly property int ballSmall: Math.round(28 * root.fontScale)
+    readonly property int ballTiny: Math.round(24 * root.fontScale)
+    readonly property int bannerReserve: Math.round(64 * root.fontScale)
+    readonly property int tileHeight: Math.round(112 * root.fontScale)
+    readonly property int buttonHeight: Math.round(44 * root.fontScale)
     readonly property int hairline: 1
     readonly property int ringWidth: 2
-    readonly property int historyDateWidth: 98
-    readonly property int chipMinWidth: 40
+    readonly property int historyDateWidth: Math.round(98 * root.fontScale)
+    readonly property int chipMinWidth: Math.round(40 * root.fontScale)
     readonly property int skeletonShort: 34
     readonly property int skeletonMedium: 70
     readonly property int skeletonLong: 140

@@ -8,6 +8,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +123,8 @@ private Q_SLOTS:
     void accessibleNames();
     void everyValueHasASpokenName_data();
     void everyValueHasASpokenName();
+    void fitsTheWindow_data();
+    void fitsTheWindow();
 };
 
 void tst_ScreenUi::initTestCase()
@@ -283,6 +286,69 @@ void tst_ScreenUi::everyValueHasASpokenName()
         ++checked;
     }
     QVERIFY(checked > 10);
+}
+
+void tst_ScreenUi::fitsTheWindow_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("fontFactor");
+    const struct
+    {
+        const char *name;
+        QSize size;
+        double fontFactor;
+    } shapes[] = {
+        {"small phone", {320, 640}, 1.0},
+        {"phone, large text", {412, 915}, 1.6},
+        {"small phone, large text", {360, 740}, 1.4},
+        {"tablet", {800, 1000}, 1.0},
+    };
+    QStringList screens = resultsScreenNames();
+    screens.prepend(u"MainMenu"_s);
+    for (const auto &shape : shapes)
+        for (const QString &screen : std::as_const(screens))
+            QTest::addRow("%s, %s", qPrintable(screen), shape.name) << screen << shape.size << shape.fontFactor;
+}
+
+void tst_ScreenUi::fitsTheWindow()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, size);
+    QFETCH(double, fontFactor);
+
+    const QFont original = QGuiApplication::font();
+    QFont larger = original;
+    larger.setPointSizeF(std::max(11.0, original.pointSizeF()) * fontFactor);
+    QGuiApplication::setFont(larger);
+    const auto restore = qScopeGuard([&] { QGuiApplication::setFont(original); });
+
+    Harness app;
+    app.window().resize(size);
+    QVERIFY(app.open(screen));
+    QCoreApplication::processEvents();
+
+    QSet<QString> valueFields;
+    for (const auto &component : app.runtime().scenes().components())
+        for (const ComponentField &field : component->fields())
+            if (std::holds_alternative<Label *>(field.target) || std::holds_alternative<LabelList *>(field.target))
+                valueFields.insert(field.name);
+    int checked = 0;
+    for (QObject *object : allObjects(app.root())) {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        const bool control = object->property("handler").isValid();
+        if (!item || !item->isVisible() || (!valueFields.contains(object->objectName()) && !control))
+            continue;
+        // Nothing that shows a value or takes a press reaches past the window's sides.
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QVERIFY2(box.left() >= -0.5 && box.right() <= size.width() + 0.5,
+                 qPrintable(u"%1 at x %2 to %3"_s.arg(object->objectName().isEmpty() ? object->property("handler").toString()
+                                                                                   : object->objectName())
+                                .arg(box.left())
+                                .arg(box.right())));
+        ++checked;
+    }
+    QVERIFY(checked > 5);
 }
 
 QTEST_MAIN(tst_ScreenUi)
