@@ -20,15 +20,15 @@ SiteDoctor::SiteDoctor(AppRuntime &runtime, double timeoutSeconds)
     , m_timeoutSeconds(timeoutSeconds)
 {
     // What the screens' requests do not tell: the reply's error code and where it ended.
-    m_finished = QObject::connect(&m_runtime.http().manager(), &QNetworkAccessManager::finished,
-                                  [this](QNetworkReply *reply) {
-                                      QUrl reached = reply->url();
-                                      const QVariant target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
-                                      if (target.isValid())
-                                          reached = reply->url().resolved(target.toUrl());
-                                      m_lastReply = {reply->error(), reached};
-                                      m_replies.insert(reply->request().url(), m_lastReply);
-                                  });
+    m_finished = QObject::connect(
+        &m_runtime.http().manager(), &QNetworkAccessManager::finished, [this](QNetworkReply *reply) {
+            QUrl reached = reply->url();
+            const QVariant target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+            if (target.isValid())
+                reached = reply->url().resolved(target.toUrl());
+            m_lastReply = { reply->error(), reached };
+            m_replies.insert(reply->request().url(), m_lastReply);
+        });
 
     ReadDiagnostics &hooks = m_runtime.platform().diagnostics();
     hooks.onNetworkError = [this](const QString &, const QUrl &url, const QString &reason) {
@@ -72,7 +72,7 @@ void SiteDoctor::noteStop(ScreenCheck::Outcome outcome, const QUrl &url)
 
 ScreenCheck SiteDoctor::check(const QString &screen)
 {
-    m_current = ScreenCheck{};
+    m_current = ScreenCheck {};
     m_current.screen = screen;
     m_replies.clear();
     m_lastReply = {};
@@ -111,15 +111,16 @@ ScreenCheck SiteDoctor::check(const QString &screen)
     return m_current;
 }
 
-QString networkFailureKind(const QString &errorText, QNetworkReply::NetworkError error, const QUrl &requested,
-                           const QUrl &reached)
+QString networkFailureKind(
+    const QString &errorText, QNetworkReply::NetworkError error, const QUrl &requested, const QUrl &reached)
 {
     // The engine's own limits come first: they end a reply by aborting it.
     if (errorText.startsWith("body larger"_L1))
         return u"body too large"_s;
     if (errorText.startsWith("no complete response"_L1))
         return u"time-out"_s;
-    if (reached.isValid() && !reached.host().isEmpty() && reached.host().compare(requested.host(), Qt::CaseInsensitive) != 0)
+    if (reached.isValid() && !reached.host().isEmpty()
+        && reached.host().compare(requested.host(), Qt::CaseInsensitive) != 0)
         return u"redirect to another host (%1)"_s.arg(reached.host());
     if (error == QNetworkReply::SslHandshakeFailedError || errorText.contains("SSL"_L1, Qt::CaseInsensitive)
         || errorText.contains("certificate"_L1, Qt::CaseInsensitive))
@@ -150,14 +151,14 @@ std::pair<QString, QString> failedStep(const QString &failure)
 {
     // The marker cursor writes `Step "marker" (advance N): ...` or `Step "marker": ...`; a
     // marker may hold quotes itself, so its end is the last quote before that tail.
-    for (const QLatin1StringView step : {"SkipPast"_L1, "CutBefore"_L1}) {
+    for (const QLatin1StringView step : { "SkipPast"_L1, "CutBefore"_L1 }) {
         const QString head = step % " \""_L1;
         if (!failure.startsWith(head))
             continue;
         const QLatin1StringView tail = step == "SkipPast"_L1 ? "\" (advance "_L1 : "\": "_L1;
         const qsizetype end = failure.lastIndexOf(tail);
         if (end >= head.size())
-            return {step, failure.mid(head.size(), end - head.size())};
+            return { step, failure.mid(head.size(), end - head.size()) };
     }
     return {};
 }
@@ -187,7 +188,8 @@ QString outcomeName(ScreenCheck::Outcome outcome)
 
 QJsonObject checkJson(const ScreenCheck &check)
 {
-    QJsonObject object{{u"screen"_s, check.screen}, {u"ok"_s, check.ok()}, {u"outcome"_s, outcomeName(check.outcome)}};
+    QJsonObject object { { u"screen"_s, check.screen }, { u"ok"_s, check.ok() },
+        { u"outcome"_s, outcomeName(check.outcome) } };
     QJsonArray pages;
     for (const QUrl &page : check.pages)
         pages.append(page.toString());
@@ -213,15 +215,16 @@ QString checkText(const ScreenCheck &check)
     const QString where = check.url.isEmpty() ? QString() : " at "_L1 % check.url.toString();
     switch (check.outcome) {
     case ScreenCheck::Outcome::Ok:
-        return name % "ok ("_L1 % QString::number(check.pages.size()) % (check.pages.size() == 1 ? " page)"_L1 : " pages)"_L1);
+        return name % "ok ("_L1 % QString::number(check.pages.size())
+            % (check.pages.size() == 1 ? " page)"_L1 : " pages)"_L1);
     case ScreenCheck::Outcome::NetworkError:
         return name % "network error: "_L1 % check.reason % where % " ("_L1 % check.detail % u')';
     case ScreenCheck::Outcome::ErrorStatus:
         return name % "error status "_L1 % QString::number(check.status) % where;
     case ScreenCheck::Outcome::ReadFailure:
         if (!check.step.isEmpty())
-            return name % "marker missing: "_L1 % check.step % " \""_L1 % check.marker % u'"' % where % " ("_L1
-                 % check.detail % u')';
+            return name % "marker missing: "_L1 % check.step % " \""_L1 % check.marker % u'"' % where
+                % " ("_L1 % check.detail % u')';
         return name % "read failure: "_L1 % check.detail % where;
     case ScreenCheck::Outcome::Unfinished:
     case ScreenCheck::Outcome::NotLoaded:
@@ -255,7 +258,7 @@ int runDoctor(const CommandLine &options)
         }
     }
     if (options.json) {
-        const QJsonObject report{{u"ok"_s, allOk}, {u"screens"_s, checks}};
+        const QJsonObject report { { u"ok"_s, allOk }, { u"screens"_s, checks } };
         std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
     }
     return allOk ? 0 : 1;

@@ -15,12 +15,12 @@ struct CommandLine;
 struct ScreenCheck
 {
     enum class Outcome {
-        Ok,           // every page of the screen was read through
+        Ok, // every page of the screen was read through
         NetworkError, // a request got no response
-        ErrorStatus,  // a response with a 4xx or 5xx status
-        ReadFailure,  // a reading step stopped on the page
-        Unfinished,   // the screen's routines did not end in time
-        NotLoaded,    // the screen or its layout could not be made
+        ErrorStatus, // a response with a 4xx or 5xx status
+        ReadFailure, // a reading step stopped on the page
+        Unfinished, // the screen's routines did not end in time
+        NotLoaded, // the screen or its layout could not be made
     };
 
     QString screen;
@@ -78,8 +78,8 @@ private:
  * @brief The kind of a network failure, in a word or two: from the engine's error text (its own
  * limits: time, body size), the reply's error code, and whether it ended on another host.
  */
-[[nodiscard]] QString networkFailureKind(const QString &errorText, QNetworkReply::NetworkError error,
-                                         const QUrl &requested, const QUrl &reached);
+[[nodiscard]] QString networkFailureKind(
+    const QString &errorText, QNetworkReply::NetworkError error, const QUrl &requested, const QUrl &reached);
 
 /**
  * @brief Splits a reading step's failure text ("CutBefore \"</h>\": end marker missing") into

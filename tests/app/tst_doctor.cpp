@@ -114,20 +114,20 @@ void tst_Doctor::brokenPage_data()
     QTest::addColumn<QString>("expectedMarker");
 
     QTest::newRow("Powerball jackpot lacks its end marker")
-        << u"PowerBall"_s << QByteArray("/dbg/results/powerball") << QByteArray("</strong>") << QByteArray("</b>") << 200
-        << u"read failure"_s << u"CutBefore"_s << u"</strong>"_s;
+        << u"PowerBall"_s << QByteArray("/dbg/results/powerball") << QByteArray("</strong>")
+        << QByteArray("</b>") << 200 << u"read failure"_s << u"CutBefore"_s << u"</strong>"_s;
     QTest::newRow("Pick 3 draw time lacks its end marker")
         << u"Pick3"_s << QByteArray("/pick3") << QByteArray("</h2>") << QByteArray("</h3>") << 200
         << u"read failure"_s << u"CutBefore"_s << u"</h2>"_s;
     QTest::newRow("Lotto search rows lack their date cell end")
-        << u"Lotto"_s << QByteArray("/search/LOTTO") << QByteArray("</div></a></td>") << QByteArray("</div></td>")
-        << 200 << u"read failure"_s << u"CutBefore"_s << u"</div></a></td>"_s;
+        << u"Lotto"_s << QByteArray("/search/LOTTO") << QByteArray("</div></a></td>")
+        << QByteArray("</div></td>") << 200 << u"read failure"_s << u"CutBefore"_s << u"</div></a></td>"_s;
     QTest::newRow("Fantasy 5 page answers 500")
-        << u"Fantasy5"_s << QByteArray("/fantasy5") << QByteArray() << QByteArray() << 500 << u"error status"_s
-        << QString() << QString();
+        << u"Fantasy5"_s << QByteArray("/fantasy5") << QByteArray() << QByteArray() << 500
+        << u"error status"_s << QString() << QString();
     QTest::newRow("Pick 3 search answers 404")
-        << u"Pick3"_s << QByteArray("/search/PICK3") << QByteArray() << QByteArray() << 404 << u"error status"_s
-        << QString() << QString();
+        << u"Pick3"_s << QByteArray("/search/PICK3") << QByteArray() << QByteArray() << 404
+        << u"error status"_s << QString() << QString();
 }
 
 void tst_Doctor::brokenPage()
@@ -143,8 +143,8 @@ void tst_Doctor::brokenPage()
 
     // Every page the screen reads as the sample site has it, one of them changed.
     TestServer server;
-    const QList<QByteArray> paths{"/dbg/results/powerball", "/lotto", "/fantasy5", "/pick3",
-                                  "/search/LOTTO", "/search/PICK3", "/search/FANTASY5"};
+    const QList<QByteArray> paths { "/dbg/results/powerball", "/lotto", "/fantasy5", "/pick3",
+        "/search/LOTTO", "/search/PICK3", "/search/FANTASY5" };
     for (const QByteArray &each : paths) {
         QByteArray body = samplePage(each);
         int answer = 200;
@@ -155,9 +155,10 @@ void tst_Doctor::brokenPage()
             }
             answer = status;
         }
-        const QByteArray served = each.startsWith("/search/") ? QByteArray("/site/winningNumberSearch") : each;
+        const QByteArray served
+            = each.startsWith("/search/") ? QByteArray("/site/winningNumberSearch") : each;
         if (!each.startsWith("/search/") || each.endsWith(screen.toUpper().toLatin1()))
-            server.route(served, {answer, body});
+            server.route(served, { answer, body });
     }
     QVERIFY(server.listen());
 
@@ -237,20 +238,20 @@ void tst_Doctor::failureKind_data()
                              << u"refused"_s;
     QTest::newRow("engine's deadline") << u"no complete response within 60000 ms"_s
                                        << int(QNetworkReply::OperationCanceledError) << same << u"time-out"_s;
-    QTest::newRow("idle transfer") << u"Operation canceled"_s << int(QNetworkReply::OperationCanceledError) << same
-                                   << u"time-out"_s;
-    QTest::newRow("body cap") << u"body larger than 33554432 bytes"_s << int(QNetworkReply::OperationCanceledError)
-                              << same << u"body too large"_s;
+    QTest::newRow("idle transfer") << u"Operation canceled"_s << int(QNetworkReply::OperationCanceledError)
+                                   << same << u"time-out"_s;
+    QTest::newRow("body cap") << u"body larger than 33554432 bytes"_s
+                              << int(QNetworkReply::OperationCanceledError) << same << u"body too large"_s;
     QTest::newRow("TLS handshake") << u"SSL handshake failed: The certificate is self-signed, and untrusted"_s
                                    << int(QNetworkReply::SslHandshakeFailedError) << same << u"TLS"_s;
     QTest::newRow("redirect to another host")
         << u"Insecure redirect"_s << int(QNetworkReply::InsecureRedirectError)
         << QUrl(u"http://elsewhere.example/lotto"_s) << u"redirect to another host (elsewhere.example)"_s;
     QTest::newRow("redirect to plain http, same host")
-        << u"Insecure redirect"_s << int(QNetworkReply::InsecureRedirectError) << QUrl(u"http://www.flalottery.com/lotto"_s)
-        << u"redirect to a less safe scheme"_s;
-    QTest::newRow("unknown host") << u"Host www.flalottery.com not found"_s << int(QNetworkReply::HostNotFoundError)
-                                  << same << u"host not found"_s;
+        << u"Insecure redirect"_s << int(QNetworkReply::InsecureRedirectError)
+        << QUrl(u"http://www.flalottery.com/lotto"_s) << u"redirect to a less safe scheme"_s;
+    QTest::newRow("unknown host") << u"Host www.flalottery.com not found"_s
+                                  << int(QNetworkReply::HostNotFoundError) << same << u"host not found"_s;
     QTest::newRow("something else") << u"Protocol failure"_s << int(QNetworkReply::ProtocolFailure) << same
                                     << u"network error"_s;
 }
@@ -261,9 +262,9 @@ void tst_Doctor::failureKind()
     QFETCH(int, error);
     QFETCH(QUrl, reached);
     QFETCH(QString, kind);
-    QCOMPARE(networkFailureKind(errorText, QNetworkReply::NetworkError(error), QUrl(u"https://www.flalottery.com/lotto"_s),
-                                reached),
-             kind);
+    QCOMPARE(networkFailureKind(errorText, QNetworkReply::NetworkError(error),
+                 QUrl(u"https://www.flalottery.com/lotto"_s), reached),
+        kind);
 }
 
 void tst_Doctor::step_data()
@@ -276,8 +277,8 @@ void tst_Doctor::step_data()
     QTest::newRow("start out of range")
         << u"SkipPast \"draw-result-3\" (advance 13): start 12 outside the working string of 5 units"_s
         << u"SkipPast"_s << u"draw-result-3"_s;
-    QTest::newRow("marker with quotes") << u"CutBefore \"<a href=\"x\">\": end marker missing"_s << u"CutBefore"_s
-                                        << u"<a href=\"x\">"_s;
+    QTest::newRow("marker with quotes")
+        << u"CutBefore \"<a href=\"x\">\": end marker missing"_s << u"CutBefore"_s << u"<a href=\"x\">"_s;
     QTest::newRow("not a cursor step") << u"text does not read as a date"_s << QString() << QString();
 }
 

@@ -26,7 +26,7 @@ namespace {
 QList<QObject *> allObjects(QObject *root)
 {
     QList<QObject *> found;
-    QList<QObject *> pending{root};
+    QList<QObject *> pending { root };
     std::set<QObject *> seen;
     while (!pending.isEmpty()) {
         QObject *object = pending.takeLast();
@@ -93,9 +93,12 @@ public:
     {
         m_runtime->scenes().load(screen);
         const quint64 frame = m_runtime->platform().frames().frameCount() + 1;
-        return QTest::qWaitFor([&] {
-            return m_runtime->platform().frames().frameCount() > frame && m_runtime->scenes().activeRoutines() == 0;
-        }, 20'000);
+        return QTest::qWaitFor(
+            [&] {
+                return m_runtime->platform().frames().frameCount() > frame
+                    && m_runtime->scenes().activeRoutines() == 0;
+            },
+            20'000);
     }
 
 private:
@@ -222,18 +225,20 @@ void tst_ScreenUi::accessibleNames_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("Powerball white ball") << u"PowerBall"_s << u"BallsObj"_s << 2
-                                          << u"Powerball, draw of Dec 23, 2026, ball 3: 49"_s;
-    QTest::newRow("Powerball red ball") << u"PowerBall"_s << u"BallsObj"_s << 5
-                                        << u"Powerball, draw of Dec 23, 2026, Powerball: 23"_s;
-    QTest::newRow("Powerball jackpot") << u"PowerBall"_s << u"JackpotObj"_s << 0 << u"Powerball: Jackpot $47 million"_s;
-    QTest::newRow("Lotto history date in words") << u"Lotto"_s << u"BallsObj"_s << 5
-                                                 << u"Florida Lotto, draw of Dec 19, 2026, ball 1: 3"_s;
-    QTest::newRow("Cash4Life Cash Ball") << u"Cash4Life"_s << u"RecentBallsObj"_s << 5
-                                         << u"Cash4Life, latest draw, Cash Ball: "_s;
-    QTest::newRow("Lotto prize cell") << u"Lotto"_s << u"LottoPrizeAmountObj"_s << 1
-                                      << u"Florida Lotto, 5-of-6, Lotto Prize: $4,379.37"_s;
-    QTest::newRow("Pick 3 evening digit") << u"Pick3"_s << u"RecentBallsText"_s << 0 << u"Pick 3, Evening, digit 1: 1"_s;
+    QTest::newRow("Powerball white ball")
+        << u"PowerBall"_s << u"BallsObj"_s << 2 << u"Powerball, draw of Dec 23, 2026, ball 3: 49"_s;
+    QTest::newRow("Powerball red ball")
+        << u"PowerBall"_s << u"BallsObj"_s << 5 << u"Powerball, draw of Dec 23, 2026, Powerball: 23"_s;
+    QTest::newRow("Powerball jackpot")
+        << u"PowerBall"_s << u"JackpotObj"_s << 0 << u"Powerball: Jackpot $47 million"_s;
+    QTest::newRow("Lotto history date in words")
+        << u"Lotto"_s << u"BallsObj"_s << 5 << u"Florida Lotto, draw of Dec 19, 2026, ball 1: 3"_s;
+    QTest::newRow("Cash4Life Cash Ball")
+        << u"Cash4Life"_s << u"RecentBallsObj"_s << 5 << u"Cash4Life, latest draw, Cash Ball: "_s;
+    QTest::newRow("Lotto prize cell")
+        << u"Lotto"_s << u"LottoPrizeAmountObj"_s << 1 << u"Florida Lotto, 5-of-6, Lotto Prize: $4,379.37"_s;
+    QTest::newRow("Pick 3 evening digit")
+        << u"Pick3"_s << u"RecentBallsText"_s << 0 << u"Pick 3, Evening, digit 1: 1"_s;
 }
 
 void tst_ScreenUi::accessibleNames()
@@ -270,7 +275,8 @@ void tst_ScreenUi::everyValueHasASpokenName()
     QSet<QString> labelFields;
     for (const auto &component : app.runtime().scenes().components())
         for (const ComponentField &field : component->fields())
-            if (std::holds_alternative<Label *>(field.target) || std::holds_alternative<LabelList *>(field.target))
+            if (std::holds_alternative<Label *>(field.target)
+                || std::holds_alternative<LabelList *>(field.target))
                 labelFields.insert(field.name);
     int checked = 0;
     for (QObject *object : allObjects(app.root())) {
@@ -280,9 +286,11 @@ void tst_ScreenUi::everyValueHasASpokenName()
         const QString spoken = accessibleName(object);
         // A context, then the value: "Fantasy 5, draw of Dec 22, 2026, ball 2: 17".
         const QString where = spoken.section(": "_L1, 0, 0);
-        QVERIFY2(where.size() > 2 && where != spoken, qPrintable(object->objectName() + u" reads '"_s + spoken + u"'"_s));
+        QVERIFY2(where.size() > 2 && where != spoken,
+            qPrintable(object->objectName() + u" reads '"_s + spoken + u"'"_s));
         if (!text.isEmpty())
-            QVERIFY2(spoken.endsWith(": "_L1 + text), qPrintable(object->objectName() + u" reads '"_s + spoken + u"'"_s));
+            QVERIFY2(spoken.endsWith(": "_L1 + text),
+                qPrintable(object->objectName() + u" reads '"_s + spoken + u"'"_s));
         ++checked;
     }
     QVERIFY(checked > 10);
@@ -299,16 +307,17 @@ void tst_ScreenUi::fitsTheWindow_data()
         QSize size;
         double fontFactor;
     } shapes[] = {
-        {"small phone", {320, 640}, 1.0},
-        {"phone, large text", {412, 915}, 1.6},
-        {"small phone, large text", {360, 740}, 1.4},
-        {"tablet", {800, 1000}, 1.0},
+        { "small phone", { 320, 640 }, 1.0 },
+        { "phone, large text", { 412, 915 }, 1.6 },
+        { "small phone, large text", { 360, 740 }, 1.4 },
+        { "tablet", { 800, 1000 }, 1.0 },
     };
     QStringList screens = resultsScreenNames();
     screens.prepend(u"MainMenu"_s);
     for (const auto &shape : shapes)
         for (const QString &screen : std::as_const(screens))
-            QTest::addRow("%s, %s", qPrintable(screen), shape.name) << screen << shape.size << shape.fontFactor;
+            QTest::addRow("%s, %s", qPrintable(screen), shape.name)
+                << screen << shape.size << shape.fontFactor;
 }
 
 void tst_ScreenUi::fitsTheWindow()
@@ -331,7 +340,8 @@ void tst_ScreenUi::fitsTheWindow()
     QSet<QString> valueFields;
     for (const auto &component : app.runtime().scenes().components())
         for (const ComponentField &field : component->fields())
-            if (std::holds_alternative<Label *>(field.target) || std::holds_alternative<LabelList *>(field.target))
+            if (std::holds_alternative<Label *>(field.target)
+                || std::holds_alternative<LabelList *>(field.target))
                 valueFields.insert(field.name);
     int checked = 0;
     for (QObject *object : allObjects(app.root())) {
@@ -342,10 +352,11 @@ void tst_ScreenUi::fitsTheWindow()
         // Nothing that shows a value or takes a press reaches past the window's sides.
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         QVERIFY2(box.left() >= -0.5 && box.right() <= size.width() + 0.5,
-                 qPrintable(u"%1 at x %2 to %3"_s.arg(object->objectName().isEmpty() ? object->property("handler").toString()
-                                                                                   : object->objectName())
-                                .arg(box.left())
-                                .arg(box.right())));
+            qPrintable(u"%1 at x %2 to %3"_s
+                           .arg(object->objectName().isEmpty() ? object->property("handler").toString()
+                                                               : object->objectName())
+                           .arg(box.left())
+                           .arg(box.right())));
         ++checked;
     }
     QVERIFY(checked > 5);
