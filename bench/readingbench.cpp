@@ -185,9 +185,10 @@ void registerPage(BenchPlatform &platform, const ScreenCase &c, ResultsScreen::P
 
     benchmark::RegisterBenchmark(("read/" + suffix.toStdString()).c_str(), [&platform, c, which, page, gamePage,
                                                                              bytes](benchmark::State &state) {
-        auto screen = c.make(platform);
         for (auto _ : state) {
             state.PauseTiming();
+            // A new component each time, as each opening of a screen makes one.
+            auto screen = c.make(platform);
             c.clear(*screen);
             platform.platform.log().clear();
             if (which == ResultsScreen::Page::Search)
@@ -195,6 +196,9 @@ void registerPage(BenchPlatform &platform, const ScreenCase &c, ResultsScreen::P
             const QString text = fresh(page);
             state.ResumeTiming();
             screen->readPage(which, text);
+            state.PauseTiming();
+            screen.reset();
+            state.ResumeTiming();
         }
         state.SetBytesProcessed(state.iterations() * bytes);
     });

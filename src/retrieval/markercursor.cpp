@@ -1,6 +1,7 @@
 #include "markercursor.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,13 +66,13 @@ void expect(WorkingText &text, std::initializer_list<QStringView> markers)
     text.expect(markers);
 }
 
-// Hash of the three units that end at a position: the shift table's index.
-constexpr int blockBits = 15;
-constexpr qsizetype blockSize = 3;
+// The two units that end at a position, six bits of each: the shift table's index. The
+// table stays small enough for the fastest cache, which matters more than the rare collision.
+constexpr int blockBits = 12;
+constexpr qsizetype blockSize = 2;
 inline unsigned blockHash(const QChar *end)
 {
-    const unsigned h = (unsigned(end[-2].unicode()) * 1031u + unsigned(end[-1].unicode())) * 1031u + end[0].unicode();
-    return (h ^ (h >> 15)) & ((1u << blockBits) - 1);
+    return (unsigned(end[-1].unicode() & 0x3f) << 6) | unsigned(end[0].unicode() & 0x3f);
 }
 
 } // namespace
@@ -127,22 +128,51 @@ void PageText::collectExpected()
         ending.emplace_back(blockHash(e + window - 1), p);
     }
 
-    std::vector<std::vector<qsizetype>> found(m_expected.size());
+    // Each step waits for the shift that the step before it loaded; four lanes over four
+    // parts of the page keep four such chains going at once.
+    constexpr int lanes = 4;
+    struct Lane
+    {
+        qsizetype end = 0;
+        qsizetype limit = 0;
+        std::vector<std::vector<qsizetype>> found;
+    };
     const QChar *text = m_text.constData();
     const qsizetype size = m_text.size();
-    for (qsizetype end = window - 1; end < size;) {
-        const unsigned h = blockHash(text + end);
+    const qsizetype first = window - 1;
+    const qsizetype part = (size - first + lanes - 1) / lanes;
+    std::array<Lane, lanes> lane;
+    for (int k = 0; k < lanes; ++k) {
+        lane[k].end = std::min(size, first + k * part);
+        lane[k].limit = std::min(size, first + (k + 1) * part);
+        lane[k].found.resize(m_expected.size());
+    }
+    const auto step = [&](Lane &l) {
+        const unsigned h = blockHash(text + l.end);
         if (const qsizetype s = shift[h]; s > 0) {
-            end += s;
-            continue;
+            l.end += s;
+            return;
         }
-        const qsizetype start = end - window + 1;
-        const QStringView rest = QStringView(m_text).sliced(start);
+        const QStringView rest = QStringView(m_text).sliced(l.end - window + 1);
         for (const auto &[hash, p] : ending) {
             if (hash == h && rest.startsWith(m_expected[std::size_t(p)]))
-                found[std::size_t(p)].push_back(start);
+                l.found[std::size_t(p)].push_back(l.end - window + 1);
         }
-        ++end;
+        ++l.end;
+    };
+    while (lane[0].end < lane[0].limit && lane[1].end < lane[1].limit && lane[2].end < lane[2].limit
+           && lane[3].end < lane[3].limit) {
+        step(lane[0]);
+        step(lane[1]);
+        step(lane[2]);
+        step(lane[3]);
+    }
+    std::vector<std::vector<qsizetype>> found(m_expected.size());
+    for (Lane &l : lane) {
+        while (l.end < l.limit)
+            step(l);
+        for (std::size_t p = 0; p < m_expected.size(); ++p)
+            found[p].insert(found[p].end(), l.found[p].begin(), l.found[p].end());
     }
 
     for (std::size_t p = 0; p < m_expected.size(); ++p) {

@@ -55,6 +55,16 @@ void tst_WorkingText::readsAsCopies_data()
     QTest::newRow("overlapping occurrences of an expected marker")
         << u"aaaaab aaab"_s << QStringList{u"aab"_s, u"aaab"_s}
         << QStringList{u"R"_s, u"S|aab|0|P"_s, u"S|aaab|1|P"_s, u"S|aab|1|P"_s, u"C|b|P"_s};
+    QString long_;
+    for (int n = 1; n <= 300; ++n)
+        long_ += u"filler text of the page "_s + u"<m>"_s + QString::number(n) + u"</m> draw-result-"_s
+               + QString::number(n) + u"\">v"_s + QString::number(n) + u"< "_s;
+    QTest::newRow("a long page: occurrences in every part of the one-pass search")
+        << long_ << QStringList{u"draw-result-1"_s, u"<m>"_s}
+        << QStringList{u"R"_s, u"S|draw-result-1|13|P"_s, u"C|<|P"_s, u"R"_s, u"S|draw-result-150|13|P"_s,
+                       u"C|<|P"_s, u"R"_s, u"S|draw-result-299|13|P"_s, u"S|<m>|3|P"_s, u"C|</m>|P"_s, u"R"_s,
+                       u"S|draw-result-76|13|P"_s, u"C|<|P"_s, u"R"_s, u"S|draw-result-301|13|P"_s, u"C|<|P"_s,
+                       u"R"_s, u"S|<m>|3|P"_s, u"C|</m>|P"_s};
     QTest::newRow("positions count UTF-16 units")
         << u"🎱é<m>v</e> 🎱<m>w</e>"_s << QStringList{u"<m>"_s}
         << QStringList{u"R"_s, u"S|<m>|3|P"_s, u"C|</e>|P"_s, u"S|<m>|3|P"_s, u"C|</e>|P"_s};

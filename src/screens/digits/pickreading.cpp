@@ -101,7 +101,7 @@ void PickReading<Screen, d>::ReadSearchPage()
     const QStringView marker(Sites::cellMarker);
 
     // The count stops at the first marker missing, or standing at the very start of what is left.
-    page.Rewind();
+    page.expectMarkers({marker});
     while (indexxnew.indexOf(marker) > 0) {
         page.SkipPast(marker, cellMarkerAdvance);
         ++sayac;

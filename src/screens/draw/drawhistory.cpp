@@ -49,7 +49,7 @@ void DrawHistoryReader::readWith(Text &primary, Text &secondary, DrawHistoryList
     const QStringView marker(Sites::cellMarker);
     MarkerCursor<Text> cursor(m_fields.page, primary, secondary, m_fields.start, m_fields.end);
 
-    cursor.Rewind();
+    cursor.expectMarkers({marker});
     // The count stops at a marker that opens the working string, as it does at a missing one.
     while (primary.indexOf(marker) > 0) {
         cursor.SkipPast(marker, cellMarkerAdvance);
