@@ -117,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (search) {
         try {
-            screen->readPage(ResultsScreen::Page::Game, Case::gamePage());
+            static const QString gamePage = Case::gamePage();
+            screen->readPage(ResultsScreen::Page::Game, gamePage);
         } catch (const std::exception &error) {
             std::fprintf(stderr, "%s\n", error.what());
             broken("the sample site's game page does not read");
