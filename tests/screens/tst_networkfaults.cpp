@@ -72,46 +72,49 @@ void tst_NetworkFaults::screenEnds_data()
     QTest::addColumn<TestServer::Response>("response");
     QTest::addColumn<Ending>("ending");
     QTest::addColumn<QString>("jackpot");
+    // Requests that reach the server: the app sends one and never retries, but Qt resends once
+    // when the connection closes before any byte, and follows redirects up to the limit.
+    QTest::addColumn<int>("requests");
 
     using B = TestServer::Behaviour;
     const QByteArray html = "text/html; charset=utf-8";
     const QByteArray page = pageWithJackpot(u"250"_s).toUtf8();
 
     QTest::newRow("whole page: read through") << Setup::Serve << TestServer::Response{200, page} << Ending::Read
-                                              << u"Jackpot $250 million"_s;
-    QTest::newRow("connection refused") << Setup::Refused << TestServer::Response{} << Ending::NetworkError << QString();
+                                              << u"Jackpot $250 million"_s << 1;
+    QTest::newRow("connection refused") << Setup::Refused << TestServer::Response{} << Ending::NetworkError << QString() << 0;
     QTest::newRow("closed before any byte")
-        << Setup::Serve << TestServer::Response{200, page, html, {}, B::CloseAtOnce} << Ending::NetworkError << QString();
+        << Setup::Serve << TestServer::Response{200, page, html, {}, B::CloseAtOnce} << Ending::NetworkError << QString() << 2;
     QTest::newRow("reset in the middle of the body")
-        << Setup::Serve << TestServer::Response{200, page, html, {}, B::ResetMidBody} << Ending::NetworkError << QString();
+        << Setup::Serve << TestServer::Response{200, page, html, {}, B::ResetMidBody} << Ending::NetworkError << QString() << 1;
     QTest::newRow("accepts and never answers")
-        << Setup::Serve << TestServer::Response{200, page, html, {}, B::Stall} << Ending::NetworkError << QString();
+        << Setup::Serve << TestServer::Response{200, page, html, {}, B::Stall} << Ending::NetworkError << QString() << 1;
     QTest::newRow("body that trickles forever")
-        << Setup::Serve << TestServer::Response{200, {}, html, {}, B::Trickle} << Ending::NetworkError << QString();
+        << Setup::Serve << TestServer::Response{200, {}, html, {}, B::Trickle} << Ending::NetworkError << QString() << 1;
     // The cap stays at its real size: 40 MiB go over loopback.
     QTest::newRow("body of 40 MiB, over the cap")
         << Setup::Serve << TestServer::Response{200, page + QByteArray(40 * 1024 * 1024, ' ')} << Ending::NetworkError
-        << QString();
+        << QString() << 1;
     QTest::newRow("redirect loop") << Setup::Serve
                                    << TestServer::Response{302, {}, html, {{"Location", "SELF"}}} << Ending::NetworkError
-                                   << QString();
+                                   << QString() << HttpLimits().maxRedirects + 1;
     QTest::newRow("redirect from HTTPS to plain HTTP")
-        << Setup::Downgrade << TestServer::Response{} << Ending::NetworkError << QString();
+        << Setup::Downgrade << TestServer::Response{} << Ending::NetworkError << QString() << 1;
     QTest::newRow("self-signed certificate") << Setup::SelfSigned << TestServer::Response{200, page}
-                                             << Ending::NetworkError << QString();
+                                             << Ending::NetworkError << QString() << 0;
     QTest::newRow("error status with an HTML body: read, fails")
         << Setup::Serve << TestServer::Response{503, SamplePages::notFoundPage(QString::fromLatin1(gamePath), {2026, 12, 1}).toUtf8()}
-        << Ending::ReadFailure << QString();
+        << Ending::ReadFailure << QString() << 1;
     QTest::newRow("error status with the page's markers: read through")
-        << Setup::Serve << TestServer::Response{500, page} << Ending::Read << u"Jackpot $250 million"_s;
-    QTest::newRow("empty body") << Setup::Serve << TestServer::Response{200, {}} << Ending::ReadFailure << QString();
+        << Setup::Serve << TestServer::Response{500, page} << Ending::Read << u"Jackpot $250 million"_s << 1;
+    QTest::newRow("empty body") << Setup::Serve << TestServer::Response{200, {}} << Ending::ReadFailure << QString() << 1;
     QTest::newRow("Latin-1 body declared as such")
         << Setup::Serve
         << TestServer::Response{200, pageWithJackpot(u"250 (café)"_s).toLatin1(), "text/html; charset=ISO-8859-1"}
-        << Ending::Read << u"Jackpot $250 (café) million"_s;
+        << Ending::Read << u"Jackpot $250 (café) million"_s << 1;
     QTest::newRow("invalid UTF-8: U+FFFD in its place")
         << Setup::Serve << TestServer::Response{200, pageWithJackpot(u"250@"_s).toUtf8().replace('@', "\xff")}
-        << Ending::Read << u"Jackpot $250\uFFFD million"_s;
+        << Ending::Read << u"Jackpot $250\uFFFD million"_s << 1;
 }
 
 void tst_NetworkFaults::screenEnds()
@@ -186,8 +189,7 @@ void tst_NetworkFaults::screenEnds()
     }
     // Nothing of the plain site is reached from the secure one.
     QVERIFY(plain.requests().isEmpty());
-    // Qt resends a request once when the connection closes before any byte of the answer.
-    QVERIFY(server.requests().size() <= (setup == Setup::Serve && response.status == 302 ? limits.maxRedirects + 1 : 2));
+    QTEST(int(server.requests().size()), "requests");
 
     test.scenes().load(u"MainMenu"_s);
     QCOMPARE(test.scenes().currentName(), u"MainMenu"_s);
