@@ -147,7 +147,8 @@ void PageText::collectExpected()
         lane[k].limit = std::min(size, first + (k + 1) * part);
         lane[k].found.resize(m_expected.size());
     }
-    const auto step = [&](Lane &l) {
+    // Inlined at every optimisation level: called as a function, each step costs twice as much.
+    const auto step = [&](Lane &l) __attribute__((always_inline)) {
         const unsigned h = blockHash(text + l.end);
         if (const qsizetype s = shift[h]; s > 0) {
             l.end += s;
