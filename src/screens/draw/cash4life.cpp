@@ -14,32 +14,10 @@ Cash4life::Cash4life(Platform &platform)
     bind(u"BallsMultiplierObj"_s, BallsMultiplierObj);
 }
 
-void Cash4life::created()
-{
-    ClearLists();
-    startRoutine(GetResult(), u"GetResult"_s);
-}
-
 void Cash4life::ClearObj()
 {
     clearLatestDraw();
     clearHistory(&BallsMultiplierObj);
-}
-
-Routine Cash4life::GetResult()
-{
-    return fetchAndRead(ResultLink, Page::Game, std::nullopt);
-}
-
-void Cash4life::readPage(Page page, const QString &text)
-{
-    if (page == Page::Game) {
-        index = text;
-        ReadGamePage();
-    } else {
-        indexx = text;
-        ReadSearchPage();
-    }
 }
 
 void Cash4life::ReadGamePage()
@@ -110,11 +88,6 @@ void Cash4life::ReadWinners()
         RecentWinningResults.append(textBefore(indexnew.view(), IndexEnd));
         traceIndexed(u"RecentWinningResults[", pass, RecentWinningResults.last());
     }
-}
-
-Routine Cash4life::HistoryResult()
-{
-    return fetchAndRead(HistoryLink, Page::Search, u"hata"_s);
 }
 
 void Cash4life::ReadSearchPage()

@@ -22,8 +22,6 @@ public:
 
     explicit Cash4life(Platform &platform);
 
-    void created() override;
-    void readPage(Page page, const QString &text) override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("Cash4life"); }
 
     void ClearObj();
@@ -41,9 +39,7 @@ public:
     LabelList BallsMultiplierObj;
 
 private:
-    Routine GetResult();
-    Routine HistoryResult();
-    void ReadGamePage();
-    void ReadSearchPage();
+    void ReadGamePage() override;
+    void ReadSearchPage() override;
     void ReadWinners();
 };

@@ -19,8 +19,23 @@ class DrawGame : public FloridaScreen<Screen>
 public:
     using FloridaScreen<Screen>::FloridaScreen;
 
+    /** @brief Empties the screen's value lists and labels, then fetches its game page. */
+    void created() override;
+    /** @brief Keeps @p text as the game page or the range-search page and runs its steps. */
+    void readPage(ResultsScreen::Page page, const QString &text) override;
+
 protected:
     using Base = FloridaScreen<Screen>;
+
+    /** @brief The game page's steps; the last of them starts HistoryResult. */
+    virtual void ReadGamePage() = 0;
+    /** @brief The range-search page's steps; the last of them writes every label. */
+    virtual void ReadSearchPage() = 0;
+
+    /** @brief Fetches the game page (`Screen::ResultLink`) and reads it. */
+    Routine GetResult();
+    /** @brief Fetches the range search (`HistoryLink`) and reads it; a network error logs "hata". */
+    Routine HistoryResult();
 
     /** @brief The jackpot text: after "gameJackpot" and two more characters, up to "</p>". */
     void readJackpot();
@@ -48,6 +63,37 @@ protected:
     /** @brief The rows of the range-search page, in the game's @p format (see DrawHistoryReader). */
     void readDrawHistory(DrawRowFormat format, DrawHistoryLists lists);
 };
+
+template<typename Screen>
+void DrawGame<Screen>::created()
+{
+    static_cast<Screen &>(*this).ClearLists();
+    this->startRoutine(GetResult(), QStringLiteral("GetResult"));
+}
+
+template<typename Screen>
+void DrawGame<Screen>::readPage(ResultsScreen::Page page, const QString &text)
+{
+    if (page == ResultsScreen::Page::Game) {
+        Base::index = text;
+        ReadGamePage();
+    } else {
+        Base::indexx = text;
+        ReadSearchPage();
+    }
+}
+
+template<typename Screen>
+Routine DrawGame<Screen>::GetResult()
+{
+    return this->fetchAndRead(Screen::ResultLink, ResultsScreen::Page::Game, std::nullopt);
+}
+
+template<typename Screen>
+Routine DrawGame<Screen>::HistoryResult()
+{
+    return this->fetchAndRead(Base::HistoryLink, ResultsScreen::Page::Search, QStringLiteral("hata"));
+}
 
 template<typename Screen>
 void DrawGame<Screen>::readJackpot()

@@ -16,12 +16,6 @@ Fantasy5Results::Fantasy5Results(Platform &platform)
     bind(u"EzmatchPrizeAmountObj"_s, EzmatchPrizeAmountObj);
 }
 
-void Fantasy5Results::created()
-{
-    ClearLists();
-    startRoutine(GetResult(), u"GetResult"_s);
-}
-
 void Fantasy5Results::ClearObj()
 {
     clearLatestDraw();
@@ -29,22 +23,6 @@ void Fantasy5Results::ClearObj()
     EzmatchWinnerNumberObj.setText(QString());
     EzmatchPrizeAmountObj.setText(QString());
     clearHistory();
-}
-
-Routine Fantasy5Results::GetResult()
-{
-    return fetchAndRead(ResultLink, Page::Game, std::nullopt);
-}
-
-void Fantasy5Results::readPage(Page page, const QString &text)
-{
-    if (page == Page::Game) {
-        index = text;
-        ReadGamePage();
-    } else {
-        indexx = text;
-        ReadSearchPage();
-    }
 }
 
 void Fantasy5Results::ReadGamePage()
@@ -79,11 +57,6 @@ void Fantasy5Results::ReadGamePage()
     readEzMatch();
 
     startRoutine(HistoryResult(), u"HistoryResult"_s);
-}
-
-Routine Fantasy5Results::HistoryResult()
-{
-    return fetchAndRead(HistoryLink, Page::Search, u"hata"_s);
 }
 
 void Fantasy5Results::ReadSearchPage()

@@ -21,8 +21,6 @@ public:
 
     explicit Fantasy5Results(Platform &platform);
 
-    void created() override;
-    void readPage(Page page, const QString &text) override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("Fantasy5Results"); }
 
     void ClearObj();
@@ -41,8 +39,6 @@ public:
     Label EzmatchPrizeAmountObj;
 
 private:
-    Routine GetResult();
-    Routine HistoryResult();
-    void ReadGamePage();
-    void ReadSearchPage();
+    void ReadGamePage() override;
+    void ReadSearchPage() override;
 };

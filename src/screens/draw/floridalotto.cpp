@@ -32,12 +32,6 @@ FloridaLotto::FloridaLotto(Platform &platform)
     bind(u"BallsMultiplierObj"_s, BallsMultiplierObj);
 }
 
-void FloridaLotto::created()
-{
-    ClearLists();
-    startRoutine(GetResult(), u"GetResult"_s);
-}
-
 void FloridaLotto::ClearLists()
 {
     sayac = 0;
@@ -77,22 +71,6 @@ void FloridaLotto::ClearObj()
     }
     for (int i = 0; i < historyRows * DrawRowFormats::lotto.numbers; ++i)
         BallsObj[i].setText(QString());
-}
-
-Routine FloridaLotto::GetResult()
-{
-    return fetchAndRead(ResultLink, Page::Game, std::nullopt);
-}
-
-void FloridaLotto::readPage(Page page, const QString &text)
-{
-    if (page == Page::Game) {
-        index = text;
-        ReadGamePage();
-    } else {
-        indexx = text;
-        ReadSearchPage();
-    }
 }
 
 void FloridaLotto::ReadGamePage()
@@ -135,11 +113,6 @@ void FloridaLotto::ReadGamePage()
     readEzMatch();
 
     startRoutine(HistoryResult(), u"HistoryResult"_s);
-}
-
-Routine FloridaLotto::HistoryResult()
-{
-    return fetchAndRead(HistoryLink, Page::Search, u"hata"_s);
 }
 
 void FloridaLotto::ReadSearchPage()

@@ -20,8 +20,6 @@ public:
 
     explicit FloridaLotto(Platform &platform);
 
-    void created() override;
-    void readPage(Page page, const QString &text) override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("FloridaLotto"); }
 
     void ClearLists();
@@ -70,8 +68,6 @@ public:
     LabelList BallsMultiplierObj;
 
 private:
-    Routine GetResult();
-    Routine HistoryResult();
-    void ReadGamePage();
-    void ReadSearchPage();
+    void ReadGamePage() override;
+    void ReadSearchPage() override;
 };

@@ -8,32 +8,10 @@ constexpr int winningNumbers = 6;
 constexpr int daysBack = 60;
 } // namespace
 
-void JackpotTriplePlay::created()
-{
-    ClearLists();
-    startRoutine(GetResult(), u"GetResult"_s);
-}
-
 void JackpotTriplePlay::ClearObj()
 {
     clearLatestDraw();
     clearHistory();
-}
-
-Routine JackpotTriplePlay::GetResult()
-{
-    return fetchAndRead(ResultLink, Page::Game, std::nullopt);
-}
-
-void JackpotTriplePlay::readPage(Page page, const QString &text)
-{
-    if (page == Page::Game) {
-        index = text;
-        ReadGamePage();
-    } else {
-        indexx = text;
-        ReadSearchPage();
-    }
 }
 
 void JackpotTriplePlay::ReadGamePage()
@@ -67,11 +45,6 @@ void JackpotTriplePlay::ReadGamePage()
     readRecentBalls(winningNumbers, RecentBalls);
 
     startRoutine(HistoryResult(), u"HistoryResult"_s);
-}
-
-Routine JackpotTriplePlay::HistoryResult()
-{
-    return fetchAndRead(HistoryLink, Page::Search, u"hata"_s);
 }
 
 void JackpotTriplePlay::ReadSearchPage()

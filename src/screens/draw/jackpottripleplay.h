@@ -21,8 +21,6 @@ public:
 
     using PrizeTableGame::PrizeTableGame;
 
-    void created() override;
-    void readPage(Page page, const QString &text) override;
     [[nodiscard]] QString typeName() const override { return QStringLiteral("JackpotTriplePlay"); }
 
     void ClearObj();
@@ -35,8 +33,6 @@ public:
 
 
 private:
-    Routine GetResult();
-    Routine HistoryResult();
-    void ReadGamePage();
-    void ReadSearchPage();
+    void ReadGamePage() override;
+    void ReadSearchPage() override;
 };
