@@ -168,6 +168,13 @@ QStringList readLines(BenchPlatform &platform, const ScreenCase &c, const QStrin
     return lines;
 }
 
+// The timed part of a read, kept out of line so that a profiler can be told to count it alone
+// (valgrind --tool=callgrind --toggle-collect='*timedRead*').
+__attribute__((noinline)) void timedRead(ResultsScreen &screen, ResultsScreen::Page which, const QString &text)
+{
+    screen.readPage(which, text);
+}
+
 void writePage(const QString &dir, const QString &name, const QString &page)
 {
     QFile file(dir + u'/' + name);
@@ -195,12 +202,13 @@ void registerPage(BenchPlatform &platform, const ScreenCase &c, ResultsScreen::P
                 screen->readPage(ResultsScreen::Page::Game, fresh(gamePage));
             const QString text = fresh(page);
             state.ResumeTiming();
-            screen->readPage(which, text);
+            timedRead(*screen, which, text);
             state.PauseTiming();
             screen.reset();
             state.ResumeTiming();
         }
         state.SetBytesProcessed(state.iterations() * bytes);
+        state.counters["page_bytes"] = double(bytes);
     });
     benchmark::RegisterBenchmark(("scan/" + suffix.toStdString()).c_str(), [page, bytes](benchmark::State &state) {
         for (auto _ : state) {
@@ -210,6 +218,7 @@ void registerPage(BenchPlatform &platform, const ScreenCase &c, ResultsScreen::P
             benchmark::DoNotOptimize(QStringView(text).indexOf(QStringView(absentMarker)));
         }
         state.SetBytesProcessed(state.iterations() * bytes);
+        state.counters["page_bytes"] = double(bytes);
     });
 }
 

@@ -6,12 +6,17 @@
   start-up screen shown; run under a display (scripts/bench uses Xvfb);
 - peak resident memory (VmHWM) of `show SCREEN` for every results screen, and of `show SCREEN
   --screenshot`, which puts the screen in a window and renders it;
-- peak resident memory of the window on the start-up screen and main menu.
+- peak resident memory of the window on the start-up screen and main menu;
+- peak resident memory of the window with each results screen open: the window is started,
+  the main menu reached, and the screen's tile chosen with the keyboard (Tab to the tile,
+  Return) through xdotool; the peak is read once the screen's pages are read and drawn, both
+  over the whole run and from the main menu on (the peak is reset there through
+  /proc/PID/clear_refs).
 The screens read from a sample site served by a separate `serve-sample` process on loopback.
 Usage: startup_memory.py APP [RUNS]
 """
 import os
-import re
+import shutil
 import socket
 import subprocess
 import sys
@@ -52,10 +57,69 @@ def peak_kb(pid):
     return None
 
 
-def show_peak(app, arguments):
-    result = subprocess.run(["/usr/bin/time", "-f", "%M", app, "show", *arguments],
+def write_settings(settings):
+    # Neither the first-run notice nor the rating prompt stands over the menu.
+    with open(settings, "w") as f:
+        f.write("[General]\nFirstOpen=1\nRateUsState=1\n")
+
+
+def window_screen(app, settings, base, tile, pages, url):
+    """Peaks (whole run, from the main menu on) in kB with the screen of menu tile @p tile open,
+    once its @p pages pages are read; None when the screen did not read them in time or the
+    tile opened another screen (its first request is not @p url)."""
+    write_settings(settings)
+    env = dict(os.environ, QT_LOGGING_RULES="lottery.http.debug=true")
+    env.pop("QT_QPA_PLATFORM", None)
+    with tempfile.TemporaryFile("w+") as err:
+        process = subprocess.Popen([app, "--settings", settings, "--florida-url", base, "--illinois-url", base],
+                                   env=env, stderr=err, stdout=subprocess.DEVNULL)
+        try:
+            window = None
+            for _ in range(50):
+                found = subprocess.run(["xdotool", "search", "--name", "Lottery Results"], capture_output=True,
+                                       text=True).stdout.split()
+                if found:
+                    window = found[0]
+                    break
+                time.sleep(0.1)
+            if window is None:
+                return None
+            time.sleep(2.5)  # the start-up screen opens the main menu after 1.5 s
+            menu_peak = peak_kb(process.pid)
+            with open(f"/proc/{process.pid}/clear_refs", "w") as clear:
+                clear.write("5")
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+            subprocess.run(["xdotool", "key", "--delay", "50"] + ["Tab"] * (tile + 1) + ["Return"], check=True)
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline:
+                err.seek(0)
+                if sum(1 for line in err if line.startswith("lottery.http: status")) >= pages:
+                    break
+                time.sleep(0.05)
+            else:
+                return None
+            err.seek(0)
+            if first_get(err.readlines()) != url:
+                return None
+            time.sleep(1.0)  # the labels written and drawn
+            screen_peak = peak_kb(process.pid)
+            return max(menu_peak, screen_peak), screen_peak
+        finally:
+            process.kill()
+            process.wait()
+
+
+def first_get(lines):
+    return next((line.split()[2] for line in lines if line.startswith("lottery.http: GET")), None)
+
+
+def show_peak(app, arguments, log=False):
+    """Peak in kB of `show`, and with @p log the address of its first request."""
+    env = dict(os.environ, QT_LOGGING_RULES="lottery.http.debug=true") if log else None
+    result = subprocess.run(["/usr/bin/time", "-f", "%M", app, "show", *arguments], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=120)
-    return int(result.stderr.strip().splitlines()[-1])
+    lines = result.stderr.strip().splitlines()
+    return int(lines[-1]), first_get(lines)
 
 
 def main():
@@ -78,12 +142,19 @@ def main():
         time.sleep(0.5)
         base = f"http://127.0.0.1:{port}"
         screens = subprocess.run([app, "--list-screens"], capture_output=True, text=True).stdout.split()
-        print(f"{'screen':22} {'show MB':>9} {'in a window MB':>15}")
-        for screen in screens:
+        print(f"{'screen':22} {'show MB':>9} {'show --screenshot MB':>21} {'window MB':>10} {'window from menu MB':>20}")
+        windows = shutil.which("xdotool") is not None
+        for tile, screen in enumerate(screens):
             common = [screen, "--florida-url", base, "--illinois-url", base, "--settings", settings]
-            plain = show_peak(app, common)
-            shot = show_peak(app, common + ["--screenshot", os.path.join(directory, "shot.png")])
-            print(f"{screen:22} {plain / 1024:9.1f} {shot / 1024:15.1f}")
+            plain, _ = show_peak(app, common)
+            shot, _ = show_peak(app, common + ["--screenshot", os.path.join(directory, "shot.png")])
+            window = "no xdotool"
+            if windows:
+                _, url = show_peak(app, common, log=True)
+                # One page for the multi-state games, a game page and its range search for the others.
+                peaks = window_screen(app, settings, base, tile, 1 if screen in ("PowerBall", "MegaMillionsResults") else 2, url)
+                window = f"{peaks[0] / 1024:10.1f} {peaks[1] / 1024:20.1f}" if peaks else "not reached"
+            print(f"{screen:22} {plain / 1024:9.1f} {shot / 1024:21.1f} {window}")
         site.kill()
         site.wait()
 

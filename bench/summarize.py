@@ -15,13 +15,15 @@ def main():
     chosen = medians or [r for r in runs if r.get("run_type", "iteration") == "iteration"]
     ns = {}
     rate = {}
+    size_kb = {}
     for r in chosen:
         name = r["run_name"] if "run_name" in r else r["name"]
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[r.get("time_unit", "ns")]
         ns[name] = r["cpu_time"] * scale
         rate[name] = r.get("bytes_per_second", 0)
+        size_kb[name] = r.get("page_bytes", 0) / 1e3
 
-    print(f"{'screen':20} {'page':7} {'size':>5} {'read us':>9} {'MB/s':>8} {'scan us':>8} {'read/scan':>9} {'x10/x1':>7}")
+    print(f"{'screen':20} {'page':7} {'size':>5} {'KB':>6} {'read us':>9} {'MB/s':>8} {'scan us':>8} {'read/scan':>9} {'x10/x1':>7}")
     worst_ratio = 0
     worst_growth = 0
     for name in ns:
@@ -36,7 +38,7 @@ def main():
             g = ns[name] / ns[f"read/{screen}/{page}/x1"]
             worst_growth = max(worst_growth, g)
             growth = f"{g:.1f}"
-        print(f"{screen:20} {page:7} {size:>5} {ns[name] / 1e3:9.1f} {rate[name] / 1e6:8.0f} {scan / 1e3:8.1f} "
+        print(f"{screen:20} {page:7} {size:>5} {size_kb[name]:6.0f} {ns[name] / 1e3:9.1f} {rate[name] / 1e6:8.0f} {scan / 1e3:8.1f} "
               f"{ratio:9.2f} {growth:>7}")
     print(f"worst read/scan: {worst_ratio:.2f}; worst growth at ten times the page: {worst_growth:.1f}")
 
