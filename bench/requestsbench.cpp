@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(LotteryPlugin)
 
@@ -66,9 +68,10 @@ int main(int argc, char **argv)
     }
     QTemporaryDir settingsDir;
 
-    std::printf("%-22s %12s %14s %16s %14s\n", "screen", "requests", "connections", "TLS handshakes", "wall ms");
+    std::printf("%-22s %9s %12s %15s %12s %14s\n", "screen", "requests", "connections", "TLS handshakes", "wall ms min",
+                "wall ms median");
     for (const QString &screen : resultsScreenNames()) {
-        double bestMs = 0;
+        std::vector<double> wallMs;
         int requests = 0, connections = 0, handshakes = 0;
         for (int round = 0; round < rounds; ++round) {
             CommandLine options;
@@ -98,13 +101,15 @@ int main(int argc, char **argv)
             if (qEnvironmentVariableIsSet("BENCH_SHOW_LOG"))
                 for (const QString &line : runtime.platform().log().lines())
                     std::fprintf(stderr, "  %s\n", qPrintable(line));
-            if (round == 0 || ms < bestMs)
-                bestMs = ms;
-            requests = finished;
-            connections = site.connectionCount() - before;
-            handshakes = encrypted;
+            wallMs.push_back(ms);
+            // The most any round needed: every round opens the screen afresh, with a client of its own.
+            requests = std::max(requests, finished);
+            connections = std::max(connections, site.connectionCount() - before);
+            handshakes = std::max(handshakes, encrypted);
         }
-        std::printf("%-22s %12d %14d %16d %14.2f\n", qPrintable(screen), requests, connections, handshakes, bestMs);
+        std::sort(wallMs.begin(), wallMs.end());
+        std::printf("%-22s %9d %12d %15d %12.2f %14.2f\n", qPrintable(screen), requests, connections, handshakes,
+                    wallMs.front(), wallMs[wallMs.size() / 2]);
     }
     return 0;
 }

@@ -11,7 +11,8 @@
   the main menu reached, and the screen's tile chosen with the keyboard (Tab to the tile,
   Return) through xdotool; the peak is read once the screen's pages are read and drawn, both
   over the whole run and from the main menu on (the peak is reset there through
-  /proc/PID/clear_refs).
+  /proc/PID/clear_refs); and the same with Qt Quick's software scene graph instead of OpenGL
+  (under Xvfb, OpenGL is Mesa's software rasteriser, which holds much of the window's memory).
 The screens read from a sample site served by a separate `serve-sample` process on loopback.
 Usage: startup_memory.py APP [RUNS]
 """
@@ -30,15 +31,19 @@ def free_port():
         return s.getsockname()[1]
 
 
-def startup(app, settings):
+def startup(app, settings, backend=None):
     env = dict(os.environ,
                QT_MESSAGE_PATTERN="%{time boot} %{category} %{message}",
                QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true")
     env.pop("QT_QPA_PLATFORM", None)
+    if backend:
+        env["QT_QUICK_BACKEND"] = backend
+        env.pop("QT_LOGGING_RULES")
     begin = time.monotonic()
-    process = subprocess.Popen([app, "--settings", settings], env=env, stderr=subprocess.PIPE, text=True)
+    process = subprocess.Popen([app, "--settings", settings], env=env,
+                               stderr=subprocess.DEVNULL if backend else subprocess.PIPE, text=True)
     seconds = None
-    for line in process.stderr:
+    for line in process.stderr or []:
         if "frame rendered" in line:
             seconds = float(line.split()[0]) - begin
             break
@@ -63,13 +68,15 @@ def write_settings(settings):
         f.write("[General]\nFirstOpen=1\nRateUsState=1\n")
 
 
-def window_screen(app, settings, base, tile, pages, url):
+def window_screen(app, settings, base, tile, pages, url, backend=None):
     """Peaks (whole run, from the main menu on) in kB with the screen of menu tile @p tile open,
     once its @p pages pages are read; None when the screen did not read them in time or the
     tile opened another screen (its first request is not @p url)."""
     write_settings(settings)
     env = dict(os.environ, QT_LOGGING_RULES="lottery.http.debug=true")
     env.pop("QT_QPA_PLATFORM", None)
+    if backend:
+        env["QT_QUICK_BACKEND"] = backend
     with tempfile.TemporaryFile("w+") as err:
         process = subprocess.Popen([app, "--settings", settings, "--florida-url", base, "--illinois-url", base],
                                    env=env, stderr=err, stdout=subprocess.DEVNULL)
@@ -109,6 +116,15 @@ def window_screen(app, settings, base, tile, pages, url):
             process.wait()
 
 
+def window_screen_tries(*arguments, tries=3):
+    # A key press can be lost while the menu is still being made: try again.
+    for _ in range(tries):
+        peaks = window_screen(*arguments)
+        if peaks:
+            return peaks
+    return None
+
+
 def first_get(lines):
     return next((line.split()[2] for line in lines if line.startswith("lottery.http: GET")), None)
 
@@ -135,6 +151,8 @@ def main():
         times.sort()
         print(f"start-up to first frame: min {times[0]:.0f} ms, median {times[len(times) // 2]:.0f} ms over {runs} runs")
         print(f"window, start-up screen then main menu: peak {max(peaks) / 1024:.1f} MB")
+        _, software = startup(app, settings, "software")
+        print(f"the same with the software scene graph: peak {software / 1024:.1f} MB")
 
         port = free_port()
         site = subprocess.Popen([app, "serve-sample", "--port", str(port)], stdout=subprocess.DEVNULL,
@@ -142,7 +160,9 @@ def main():
         time.sleep(0.5)
         base = f"http://127.0.0.1:{port}"
         screens = subprocess.run([app, "--list-screens"], capture_output=True, text=True).stdout.split()
-        print(f"{'screen':22} {'show MB':>9} {'show --screenshot MB':>21} {'window MB':>10} {'window from menu MB':>20}")
+        print("peak MB: show; show --screenshot; the window with the screen open (whole run; from the main menu on;")
+        print("whole run with the software scene graph, QT_QUICK_BACKEND=software, instead of OpenGL)")
+        print(f"{'screen':22} {'show':>6} {'screenshot':>11} {'window':>7} {'from menu':>10} {'software':>9}")
         windows = shutil.which("xdotool") is not None
         for tile, screen in enumerate(screens):
             common = [screen, "--florida-url", base, "--illinois-url", base, "--settings", settings]
@@ -152,9 +172,12 @@ def main():
             if windows:
                 _, url = show_peak(app, common, log=True)
                 # One page for the multi-state games, a game page and its range search for the others.
-                peaks = window_screen(app, settings, base, tile, 1 if screen in ("PowerBall", "MegaMillionsResults") else 2, url)
-                window = f"{peaks[0] / 1024:10.1f} {peaks[1] / 1024:20.1f}" if peaks else "not reached"
-            print(f"{screen:22} {plain / 1024:9.1f} {shot / 1024:21.1f} {window}")
+                pages = 1 if screen in ("PowerBall", "MegaMillionsResults") else 2
+                gl = window_screen_tries(app, settings, base, tile, pages, url)
+                software = window_screen_tries(app, settings, base, tile, pages, url, "software")
+                window = f"{gl[0] / 1024:7.1f} {gl[1] / 1024:10.1f}" if gl else "not reached"
+                window += f" {software[0] / 1024:9.1f}" if software else " not reached"
+            print(f"{screen:22} {plain / 1024:6.1f} {shot / 1024:11.1f} {window}")
         site.kill()
         site.wait()
 
